@@ -1,0 +1,90 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+/// Data that cannot be used. The message names the file and the place in it.
+class DataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// A JSON value that remembers where it was read, so that errors can point there. Maps keep their order.
+class Value {
+ public:
+  using List = std::vector<Value>;
+  using Map = std::vector<std::pair<std::string, Value>>;
+
+  Value();
+  Value(bool value);
+  Value(int value);
+  Value(int64_t value);
+  Value(double value);
+  Value(const char* value);
+  Value(std::string value);
+  Value(List value);
+  Value(Map value);
+  Value(const Value&);
+  Value(Value&&) noexcept;
+  Value& operator=(const Value&);
+  Value& operator=(Value&&) noexcept;
+  ~Value();
+
+  /// Both throw `DataError`; `source` names the text in messages.
+  static Value Parse(std::string_view json, const std::string& source);
+  static Value ParseFile(const std::filesystem::path& file);
+  /// One line, or indented by `indent` when that is 0 or more.
+  std::string ToJson(int indent = -1) const;
+
+  bool IsNull() const { return data_.index() == 0; }
+  bool IsBool() const { return std::holds_alternative<bool>(data_); }
+  bool IsNumber() const { return std::holds_alternative<double>(data_); }
+  bool IsText() const { return std::holds_alternative<std::string>(data_); }
+  bool IsList() const { return std::holds_alternative<List>(data_); }
+  bool IsMap() const { return std::holds_alternative<Map>(data_); }
+
+  /// Each throws `DataError` when the value is of another kind or out of the type's range.
+  bool AsBool() const;
+  int AsInt() const;
+  float AsFloat() const;
+  double AsDouble() const;
+  const std::string& AsText() const;
+  const List& AsList() const;
+  List& AsList();
+  const Map& AsMap() const;
+  Map& AsMap();
+
+  /// A map's entry, or none.
+  const Value* Find(std::string_view key) const;
+  Value* Find(std::string_view key);
+  /// A map's entry; throws `DataError` when it is missing.
+  const Value& At(std::string_view key) const;
+  /// Adds or replaces a map's entry. Null becomes a map first.
+  Value& Set(std::string_view key, Value value);
+  void Erase(std::string_view key);
+  /// Throws `DataError` for the first key of this map that is not listed.
+  void AllowOnly(std::initializer_list<std::string_view> keys) const;
+
+  /// Throws `DataError` with this value's place before `problem`.
+  [[noreturn]] void Fail(std::string_view problem) const;
+  /// Makes errors about this value point where `other` was read.
+  void TakePlaceOf(const Value& other) { place_ = other.place_; }
+
+  bool operator==(const Value& other) const;
+
+ private:
+  friend class JsonConverter;
+
+  std::variant<std::monostate, bool, double, std::string, List, Map> data_;
+  std::shared_ptr<const std::string> place_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "harness/game.h"
+
+/// The scenes, by index.
+enum TestScene { kStart, kGridRoom, kKelmar, kPlovik, kPlovikMenu = 5, kKelmarMenu, kCarMenu, kCarCourse };
+
+/// The game under test. Any error that it logs fails the test.
+///
+///   TestGame game(kPlovik);  // launched, then taken straight to that scene
+///   TestGame game;           // an empty world, for engine and unit tests
+class TestGame : public harness::Game {
+ public:
+  TestGame();
+  explicit TestGame(TestScene scene, harness::GameOptions options = {});
+  /// Launched as the options say, before its first frame.
+  explicit TestGame(harness::GameOptions options);
+  ~TestGame();
+
+  /// Creates a tree written in place, in the form of a template file.
+  engine::Ref<engine::Object> Build(std::string_view json);
+};
+
+/// A fresh folder that is removed afterwards: the saves of several launches in a row.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
