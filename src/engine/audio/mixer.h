@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/sound.h"
+
+namespace engine {
+
+/// Which of the mixer's parameters apply to a sound besides "volume": none, "fxVolume" or "buttonVolume".
+enum class SoundGroup { kMaster, kEffects, kButtons };
+inline std::vector<std::string_view> EnumNames(SoundGroup) { return {"master", "effects", "buttons"}; }
+
+/// Plays a clip once, to its end. `volume` runs from 0 to 1. An empty sound plays nothing.
+void PlaySound(const Sound& sound, float volume = 1, SoundGroup group = SoundGroup::kEffects);
+
+/// The parameters are "volume", "fxVolume" and "buttonVolume", in decibels: 0 at first, silent from -80 down.
+/// They also change what is already playing. Another name is logged as an error.
+void SetMixerParameter(std::string_view name, float decibels);
+float MixerParameter(std::string_view name);
+
+/// A factor from 0 to 1, and a switch, over everything.
+void SetMasterVolume(float volume);
+float MasterVolume();
+void SetMuted(bool muted);
+bool IsMuted();
+
+struct PlayedSound {
+  std::string name;
+  /// Its own volume times the mixer's, when it started; 0 is silent.
+  float gain = 1;
+  bool loop = false;
+};
+/// The sounds started most recently in this run, oldest first, with or without a device.
+const std::deque<PlayedSound>& PlayedSounds();
+/// How often that sound was started in this run.
+int TimesPlayed(std::string_view name);
+
+/// While one exists, sounds are heard; without it, or without a working device (a warning), the game runs the same in
+/// silence. Only the windowed game makes one.
+class AudioDevice {
+ public:
+  /// `soundFolder` holds the rendered clips: "sounds" in the build folder.
+  explicit AudioDevice(std::filesystem::path soundFolder);
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  bool IsOpen() const;
+};
+
+}  // namespace engine
