@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine::ui {
+
+/// A screen canvas always shows at least this many reference units, and more along one axis unless it is 16:9.
+inline constexpr Vec2 kReferenceSize{1920, 1080};
+
+/// Pixels to one reference unit, at the present window size.
+float PixelsPerReferenceUnit();
+
+/// The root of a tree of interface objects. Parents are drawn before their children and siblings in order; what is
+/// drawn last is touched first. A screen canvas covers the screen whatever its object's pose.
+/// A canvas inside another keeps its place there, but is drawn at its own `order` and is not clipped.
+class Canvas : public Component {
+ public:
+  static void Describe(Class<Canvas>& c);
+
+  /// Higher is in front. World canvases lie behind all screen canvases.
+  int order = 0;
+  /// Stands in the world at its object's pose, at 100 reference units to the world unit, as large as its `Frame`:
+  /// for bars and buttons over items.
+  bool world = false;
+  /// A world canvas that neither turns nor mirrors with its object.
+  bool upright = false;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// Fades or switches off its object and everything below it.
+class Group : public Component {
+ public:
+  static void Describe(Class<Group>& c);
+
+  float alpha = 1;
+  /// When off, touches pass through.
+  bool blocksTouches = true;
+  /// When off, the controls below ignore touches and keys.
+  bool interactable = true;
+};
+
+/// Nothing below its object is drawn or touched outside the object's rectangle.
+class Clip : public Component {};
+
+}  // namespace engine::ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/frame.h"
+
+namespace engine {
+class Painter;
+}
+
+namespace engine::ui {
+
+/// Something drawn in its object's rectangle, while it is enabled.
+class Graphic : public Component {
+ public:
+  static void Describe(Class<Graphic>& c);
+
+  Color color;
+  /// Whether a touch on it counts as on the interface, however transparent it is. On for images, off for texts.
+  bool blocksTouches = true;
+
+  void SetColor(Color value) { color = value; }
+
+  /// Draws in pixels; `tint` comes from the groups and controls above.
+  virtual void Paint(Painter& painter, const Placement& placement, Color tint) const = 0;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+class Painter;
+class Registry;
+}  // namespace engine
+
+// The interface as a whole, for the runtime and the tools.
+namespace engine::ui {
+
+void RegisterClasses(Registry& registry);
+
+/// Hands this frame's touches, wheel and keys to the controls, and new touches beside them to the world's colliders.
+void DispatchInput();
+/// Draws every canvas, in pixels, over what is there.
+void Draw(Painter& painter);
+
+/// An object that takes presses, and a pixel at which a finger reaches it, or would after scrolling.
+struct Pressable {
+  Ref<Object> object;
+  Vec2 pixel;
+};
+/// Everything that can be pressed now, scrolled-out cells included.
+std::vector<Pressable> Pressables();
+/// Scrolls the object into view and gives a pixel at which a finger reaches it; none when it is hidden or covered.
+std::optional<Vec2> Reveal(Object& target);
+/// The texts that can be seen, without markup, in drawing order.
+std::vector<std::string> VisibleTexts();
+
+}  // namespace engine::ui

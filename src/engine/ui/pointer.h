@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace engine::ui {
+
+/// A finger on the interface. Positions are pixels.
+struct Pointer {
+  int id = 0;
+  Vec2 position;
+  /// Since the frame before.
+  Vec2 delta;
+  Vec2 pressPosition;
+  /// The topmost object under the finger now, or none.
+  Ref<Object> over;
+
+  /// Whether it has travelled further sideways than up or down.
+  bool IsSideways() const { return std::abs(position.x - pressPosition.x) > std::abs(position.y - pressPosition.y); }
+};
+
+/// Derive a component from this too, to hear of presses on its object's images or those below it. A press goes to the
+/// nearest object with a running handler, from the one touched upward, and there to all of them.
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+
+  virtual void OnPress(const Pointer& /*pointer*/) {}
+  /// Follows every press: the finger lifted, wherever it is, or another object took it as a drag.
+  virtual void OnRelease(const Pointer& /*pointer*/) {}
+  /// After `OnRelease`, when the finger lifted over the object without having dragged anything.
+  virtual void OnClick(const Pointer& /*pointer*/) {}
+  /// A finger or the mouse came over the object or one below it, or left.
+  virtual void OnPointerEnter(const Pointer& /*pointer*/) {}
+  virtual void OnPointerExit(const Pointer& /*pointer*/) {}
+};
+
+/// The same for drags, which begin once a finger has moved a little. The nearest handler that wants it gets it.
+class DragHandler {
+ public:
+  virtual ~DragHandler() = default;
+
+  /// False leaves this drag to a handler further up, such as the scroll view round a cell.
+  virtual bool WantsDrag(const Pointer& /*pointer*/) const { return true; }
+  virtual void OnDragBegin(const Pointer& /*pointer*/) {}
+  /// In every frame in which the finger has moved, the first included.
+  virtual void OnDrag(const Pointer& /*pointer*/) {}
+  virtual void OnDragEnd(const Pointer& /*pointer*/) {}
+};
+
+// --- Hit tests. They see controls, and graphics that block touches, as they stand at the moment of the call. ---
+
+/// The objects on those layers under a pixel, topmost first.
+std::vector<Ref<Object>> ObjectsAt(Vec2 pixel, LayerMask layers = {});
+bool IsOverInterface(Vec2 pixel, LayerMask layers = {});
+/// The same at `input::PointerPosition()`.
+bool IsPointerOverInterface(LayerMask layers = {});
+
+}  // namespace engine::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/graphic.h"
+
+namespace engine::ui {
+
+/// Writing. It may hold line breaks and <color=#rrggbb>...</color> or <color=red>...</color>.
+class Text : public Graphic {
+ public:
+  static void Describe(Class<Text>& c);
+  Text();
+  ~Text() override;
+
+  std::string text;
+  /// The font's size in reference units.
+  float size = 40;
+  /// An anchor's name, such as "left" or "top-left".
+  Anchor align;
+  /// Breaks lines at blanks to stay within the rectangle's width.
+  bool wrap = false;
+  /// Makes the writing smaller where it would overflow the rectangle.
+  bool shrink = true;
+  /// The width of a rim round the letters, in reference units.
+  float outline = 0;
+  Color outlineColor{0.137F, 0.157F, 0.22F};
+
+  void SetText(const std::string& value) { text = value; }
+  /// Without its markup.
+  std::string PlainText() const;
+
+  void Paint(Painter& painter, const Placement& placement, Color tint) const override;
+
+ private:
+  struct Typeset;
+  /// Kept until the text, its style or its rectangle changes.
+  mutable std::unique_ptr<Typeset> typeset_;
+};
+
+}  // namespace engine::ui
