@@ -1,0 +1,48 @@
+#include "controls/buttons.h"
+
+#include "controls/sandbox_sounds.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+using namespace engine;
+
+namespace controls {
+
+void ClickButton::Describe(Class<ClickButton>& c) { c.Field("onClick", &ClickButton::onClick); }
+
+void ClickButton::OnWake() { Get<ui::Button>()->onClick.Add(this, &ClickButton::ButtonClicked); }
+
+void ClickButton::SetupButton(std::function<void()> action) {
+  if (action) OnButtonClicked = std::move(action);
+}
+
+void ClickButton::ButtonClicked() {
+  if (OnButtonClicked) OnButtonClicked();
+  onClick.Invoke();
+  AfterClick();
+}
+
+void ClickButton::AfterClick() {
+  if (const auto sounds = SandboxSounds::Current()) sounds->ButtonClickSound();
+}
+
+void SelectableButton::Describe(Class<SelectableButton>& c) {
+  c.Base<ClickButton>()
+      .Field("targetImage", &SelectableButton::targetImage)
+      .Field("normal", &SelectableButton::normal)
+      .Field("selected", &SelectableButton::selected)
+      .Readout("isSelected", &SelectableButton::IsSelected);
+}
+
+void SelectableButton::SetSelected() { buttonImage()->sprite = selected; }
+void SelectableButton::SetUnSelected() { buttonImage()->sprite = normal; }
+bool SelectableButton::IsSelected() const { return buttonImage()->sprite.Name() == selected.Name(); }
+
+Ref<ui::Image> SelectableButton::buttonImage() const { return targetImage ? targetImage : Get<ui::Image>(); }
+
+void OfferInterstitial() {
+  // PENDING(shell): AdsInterstitialShow
+}
+
+}  // namespace controls

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "controls/touch_dispatcher.h"
+#include "core/singleton.h"
+
+namespace Kelmar {
+
+/// The touch dispatcher of the Kelmar sandbox, which also knows double clicks.
+class TouchEventManager : public Singleton<TouchEventManager, controls::TouchDispatcher> {
+ public:
+  /// Two releases in quick succession, neither on the interface.
+  engine::Event<engine::Vec2> OnDoubleClick;
+  float doubleClickThreshold = 0.3F;
+
+ private:
+  void AfterFirstPointUp(engine::Vec2 pos) override {
+    if (IsTouchOnUI()) return;
+    const double previous = std::exchange(lastClickTime, engine::Now());
+    if (lastClickTime - previous < doubleClickThreshold) OnDoubleClick.Invoke(pos);
+  }
+
+  double lastClickTime = -1;
+};
+
+}  // namespace Kelmar

@@ -1,0 +1,21 @@
+#include "controls/menu_screen.h"
+
+#include "controls/map_button.h"
+#include "engine/scene/describe.h"
+
+namespace controls {
+
+void MenuScreen::Describe(engine::Class<MenuScreen>& c) {
+  c.Field("settingPanel", &MenuScreen::settingPanel)
+      .Field("choiseMapButtons", &MenuScreen::choiseMapButtons)
+      .Operation("SettingClick", &MenuScreen::SettingClick)
+      .Operation("RateUsClick", &MenuScreen::RateUsClick)
+      .Operation("PlayClick", &MenuScreen::PlayClick)
+      .Operation("Choise", &MenuScreen::Choise);
+}
+
+void MenuScreen::OnStart() {
+  for (int index = 0; const auto& card : choiseMapButtons) card->SetupMap(index++, this);
+}
+
+}  // namespace controls

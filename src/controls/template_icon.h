@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Template;
+}
+namespace engine::ui {
+class Frame;
+}
+
+namespace controls {
+
+/// Fills a frame with a likeness of a template: an image for each of its visible sprites, fitted as a whole.
+/// Long thin things are laid along the diagonal.
+void ComposeIcon(const engine::Template& source, engine::ui::Frame& frame);
+
+}  // namespace controls
