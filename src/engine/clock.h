@@ -32,4 +32,10 @@ struct Date {
 /// The local date, unless the run was given another.
 Date Today();
 
+namespace detail {
+void AdvanceClock();
+/// Runs `step` once for each physics step that this frame's time has made due.
+void RunDueSteps(void (*step)());
+}  // namespace detail
+
 }  // namespace engine

@@ -24,13 +24,5 @@ class TestGame : public harness::Game {
   engine::Ref<engine::Object> Build(std::string_view json);
 };
 
-/// A fresh folder that is removed afterwards: the saves of several launches in a row.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+/// Holds the saves of several launches in a row.
+using harness::TemporaryFolder;

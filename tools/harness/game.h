@@ -8,6 +8,7 @@
 
 #include "engine/runtime.h"
 #include "engine/scene/object.h"
+#include "harness/temporary_folder.h"
 
 namespace harness {
 
@@ -78,9 +79,12 @@ class Game {
   int64_t Frames() const { return frames_; }
   double SimulateMilliseconds() const { return simulateMilliseconds_; }
 
+  /// Ends the run, so that what the teardown logs can still be looked at.
+  void Close();
+
  private:
   GameOptions options_;
-  bool ownsDataFolder_ = false;
+  std::optional<TemporaryFolder> ownDataFolder_;
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
   engine::Vec2 fingers_[2];

@@ -1,0 +1,87 @@
+#include "engine/runtime.h"
+
+#include "engine/engine_classes.h"
+#include "engine/per_run.h"
+#include "engine/random.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+struct Run {
+  RuntimeOptions options;
+  bool paused = false;
+  bool quitRequested = false;
+};
+
+std::vector<void (*)()> cleanUps;
+
+void RunStep() {
+  World& world = World::Current();
+  world.RunCallbacks(Hook::kStep);
+  world.RunStarts();
+  // PENDING(physics): the step, then contact, trigger and joint-break callbacks
+  Scheduler::Current().ResumeAfterStep();
+}
+
+}  // namespace
+
+void detail::AtRunEnd(void (*cleanUp)()) { cleanUps.push_back(cleanUp); }
+
+Runtime::Runtime(RuntimeOptions options) {
+  SeedRandom(options.seed);
+  PerRun<Run>().options = std::move(options);
+  RegisterEngineClasses(Classes());
+}
+
+Runtime::~Runtime() {
+  World::Current().Unload(World::Kept::kGoToo);
+  while (!cleanUps.empty()) {
+    const auto cleanUp = cleanUps.back();
+    cleanUps.pop_back();
+    cleanUp();
+  }
+}
+
+void Runtime::RunFrame(const std::function<void()>& draw) {
+  World& world = World::Current();
+  Scheduler& scheduler = Scheduler::Current();
+  detail::AdvanceClock();
+
+  // PENDING(interface): pointer events to controls and world colliders
+
+  detail::RunDueSteps(&RunStep);
+  world.RunCallbacks(Hook::kFrame);
+  scheduler.ResumeTimed();
+  // PENDING(effects): tweens, animations, particles, sound, saving preferences
+  scheduler.RunPosted();
+  world.RunCallbacks(Hook::kLateFrame);
+
+  if (draw) draw();
+
+  scheduler.ResumeEndOfFrame();
+  world.DestroyDue();
+  AdvanceSceneLoad();
+}
+
+const RuntimeOptions& Options() { return PerRun<Run>().options; }
+
+Vec2 ScreenSize() { return Options().screenSize; }
+void SetScreenSize(Vec2 pixels) {
+  PerRun<Run>().options.screenSize = {std::max(pixels.x, 1.0F), std::max(pixels.y, 1.0F)};
+}
+
+void SetAppPaused(bool paused) {
+  if (std::exchange(PerRun<Run>().paused, paused) == paused) return;
+  for (const Ref<Component>& component : FindAll<Component>()) {
+    if (component->IsRunning()) Guarded(component, [&] { component->OnAppPause(paused); });
+  }
+}
+
+void Quit() { PerRun<Run>().quitRequested = true; }
+bool QuitRequested() { return PerRun<Run>().quitRequested; }
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/scene/describe.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+std::string Demangled(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                    &std::free);
+  return name ? name.get() : type.name();
+}
+
+/// From the back, so that a subclass's entry hides its base's.
+template <class Info>
+const Info* FindLast(const std::vector<std::unique_ptr<Info>>& infos, std::string_view name) {
+  for (auto info = infos.rbegin(); info != infos.rend(); ++info) {
+    if ((*info)->Name() == name) return info->get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string TypeName(const std::type_info& type) {
+  std::string name = Demangled(type);
+  for (const std::string_view prefix : {"engine::ui::", "engine::", "(anonymous namespace)::"}) {
+    if (name.starts_with(prefix)) name.erase(0, prefix.size());
+  }
+  return name;
+}
+
+ClassInfo::ClassInfo(const std::type_info& exactType) : name(TypeName(exactType)), type(&exactType) {
+  const std::string fullName = Demangled(exactType);
+  isEngineClass = fullName.starts_with("engine::") && fullName.find("(anonymous") == std::string::npos;
+}
+
+ClassInfo::ClassInfo(ClassInfo&&) noexcept = default;
+ClassInfo::~ClassInfo() = default;
+
+void ClassInfo::AddField(FieldInfo* owned) { fields.emplace_back(owned); }
+void ClassInfo::AddOperation(OperationInfo* owned) { operations.emplace_back(owned); }
+
+const FieldInfo* ClassInfo::FindField(std::string_view fieldName) const { return FindLast(fields, fieldName); }
+
+const OperationInfo* ClassInfo::FindOperation(std::string_view operationName) const {
+  return FindLast(operations, operationName);
+}
+
+void ClassInfo::ReadFields(void* owner, const Value& map, const Scope& scope) const {
+  for (const auto& [key, value] : map.AsMap()) {
+    if (const FieldInfo* field = FindField(key)) {
+      field->Read(owner, value, scope);
+    } else if (key != "enabled" || cast == nullptr) {  // a component's switch is set by whoever creates it
+      std::vector<std::string_view> known;
+      for (const auto& each : fields) known.push_back(each->Name());
+      value.Fail(fmt::format("{} has no field \"{}\" (it has: {})", name, key, fmt::join(known, ", ")));
+    }
+  }
+}
+
+Value ClassInfo::WriteFields(const void* owner) const {
+  Value map = Value::Map{};
+  for (const auto& field : fields) map.Set(field->Name(), field->Write(owner));
+  return map;
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "harness/game.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+
+#include "app/launch.h"
+#include "engine/log.h"
+#include "engine/scene/content.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+
+namespace harness {
+namespace {
+
+using engine::Vec2;
+
+constexpr int kTapFrames = 2;
+
+int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / engine::kFrameSeconds)); }
+
+void CheckFinger(int finger) {
+  if (finger != 0 && finger != 1) throw std::runtime_error("fingers are 0 and 1");
+}
+
+}  // namespace
+
+Game::Game(GameOptions options) : options_(std::move(options)) {
+  if (options_.dataFolder.empty()) options_.dataFolder = ownDataFolder_.emplace().Path();
+  engine::SetLogSink([this](engine::LogLevel level, std::string_view message) {
+    constexpr const char* kLabels[] = {"info", "warning", "error"};
+    if (level == engine::LogLevel::kError) errors_.emplace_back(message);
+    if (level == engine::LogLevel::kWarning) warnings_.emplace_back(message);
+    if (options_.echoLog) fmt::print(stderr, "{}: {}\n", kLabels[static_cast<int>(level)], message);
+  });
+  try {
+    runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.contentFolder = app::ContentFolder(),
+                                                                        .dataFolder = options_.dataFolder,
+                                                                        .seed = options_.seed,
+                                                                        .screenSize = options_.screenSize,
+                                                                        .date = options_.date});
+    app::Launch(options_.configFile);
+    if (options_.firstScene) engine::LoadSceneNow(*options_.firstScene);
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+Game::~Game() { Close(); }
+
+void Game::Close() {
+  runtime_.reset();
+  engine::SetLogSink({});
+}
+
+void Game::Load(int sceneIndex) {
+  if (sceneIndex < 0 || sceneIndex >= std::ssize(engine::ContentJson("data", "scenes").AsList())) {
+    throw std::runtime_error(fmt::format("there is no scene {}", sceneIndex));
+  }
+  app::SkipToScene(sceneIndex);
+  RunFrames(1);
+}
+
+void Game::RunFrames(int count) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < count; ++i, ++frames_) runtime_->RunFrame();
+  simulateMilliseconds_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Game::Wait(float seconds) { RunFrames(FramesIn(seconds)); }
+
+bool Game::WaitUntil(const std::function<bool()>& done, float seconds) {
+  for (int left = FramesIn(seconds); !done(); --left) {
+    if (left <= 0) return false;
+    RunFrames(1);
+  }
+  return true;
+}
+
+void Game::Down(int finger, Vec2 pixel) {
+  CheckFinger(finger);
+  fingers_[finger] = pixel;
+  // PENDING(interface)
+}
+
+void Game::Move(int finger, Vec2 pixel) {
+  CheckFinger(finger);
+  fingers_[finger] = pixel;
+  // PENDING(interface)
+}
+
+void Game::Up(int finger) {
+  CheckFinger(finger);
+  // PENDING(interface)
+}
+
+void Game::Tap(Vec2 pixel) {
+  Down(0, pixel);
+  RunFrames(kTapFrames);
+  Up(0);
+  RunFrames(kTapFrames);
+}
+
+void Game::Glide(int finger, Vec2 pixel, float seconds) {
+  CheckFinger(finger);
+  const Vec2 from = fingers_[finger];
+  const int frames = std::max(FramesIn(seconds), 1);
+  for (int i = 1; i <= frames; ++i) {
+    Move(finger, engine::Lerp(from, pixel, static_cast<float>(i) / static_cast<float>(frames)));
+    RunFrames(1);
+  }
+}
+
+void Game::Press(const std::string& name) { throw std::runtime_error("PENDING(interface) " + name); }
+
+std::vector<Control> Game::Controls() const { return {}; }  // PENDING(interface)
+
+std::vector<std::string> Game::Texts() const { return {}; }  // PENDING(interface)
+
+bool Game::Shows(const std::string& text) const {
+  return std::ranges::any_of(Texts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+Vec2 Game::Screen(Vec2 world) const { return world; }  // PENDING(graphics)
+
+void Game::Shot(const std::filesystem::path& file) { throw std::runtime_error("PENDING(graphics) " + file.string()); }
+
+engine::Ref<engine::Object> Game::Spawn(const std::string& templateName, Vec2 position, float angle) {
+  return engine::Instantiate(engine::Template::Named(templateName), position, angle);
+}
+
+std::vector<std::string> Game::TakeErrors() { return std::exchange(errors_, {}); }
+
+}  // namespace harness
