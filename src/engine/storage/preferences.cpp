@@ -1,0 +1,186 @@
+#include "engine/storage/preferences.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <set>
+#include <system_error>
+
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/per_run.h"
+#include "engine/runtime.h"
+
+namespace engine::prefs {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kSaveDelaySeconds = 0.5;
+constexpr double kRetrySeconds = 1;
+
+/// Replaces `file` in one step, so that a reader finds either its old or its new contents. Throws on failure.
+void ReplaceFile(const fs::path& file, const std::string& contents) {
+  fs::create_directories(file.parent_path());
+  const fs::path draft = fs::path(file) += ".new";
+  const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(draft.c_str(), "wb"), &std::fclose);
+  if (!stream || std::fwrite(contents.data(), 1, contents.size(), stream.get()) != contents.size() ||
+      std::fflush(stream.get()) != 0 || fsync(fileno(stream.get())) != 0) {
+    throw std::system_error(errno, std::generic_category(), draft.string());
+  }
+  fs::rename(draft, file);
+}
+
+class Store {
+ public:
+  Store() : file_(fs::absolute(Options().dataFolder / "preferences.json")) { Load(); }
+  ~Store() { Save(); }
+
+  const Value* Find(std::string_view key) const { return values_.Find(key); }
+
+  /// The value when `fits` accepts it.
+  const Value* Find(std::string_view key, bool (*fits)(const Value&), std::string_view wanted) {
+    const Value* value = Find(key);
+    if (value == nullptr || fits(*value)) return value;
+    if (misread_.emplace(key).second) {
+      LogWarning(fmt::format("The saved value \"{}\" is not {}; using the default", key, wanted));
+    }
+    return nullptr;
+  }
+
+  void Set(std::string_view key, Value value) {
+    const Value* old = Find(key);
+    if (old != nullptr ? *old == value : value.IsNull()) return;
+    if (value.IsNull()) {
+      values_.Erase(key);
+    } else {
+      values_.Set(key, std::move(value));
+    }
+    NoteChange();
+  }
+
+  void Clear() {
+    values_ = Value::Map();
+    NoteChange();
+  }
+
+  bool Save() {
+    if (!saveAt_) return true;
+    try {
+      if (damagedInPlace_) SetDamagedAside();
+      ReplaceFile(file_, values_.ToJson(2) + "\n");
+    } catch (const std::exception& failure) {
+      if (!std::exchange(failing_, true)) LogWarning(fmt::format("Could not save, will try again: {}", failure.what()));
+      return false;
+    }
+    failing_ = false;
+    saveAt_.reset();
+    return true;
+  }
+
+  void SaveWhenDue() {
+    if (saveAt_ && UnscaledNow() >= *saveAt_ && !Save()) saveAt_ = UnscaledNow() + kRetrySeconds;
+  }
+
+ private:
+  void Load() {
+    std::error_code ignored;
+    if (fs::status(file_, ignored).type() == fs::file_type::not_found) return;
+    try {
+      values_ = Value::ParseFile(file_).AsMap();
+      return;
+    } catch (const std::exception& damage) {
+      LogWarning(fmt::format("The save file is damaged, starting with defaults: {}", damage.what()));
+    }
+    damagedInPlace_ = true;
+    try {
+      SetDamagedAside();
+    } catch (const fs::filesystem_error& failure) {
+      LogWarning(fmt::format("Could not set the damaged save file aside: {}", failure.what()));
+    }
+  }
+
+  void SetDamagedAside() {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+      aside = fs::path(file_) += fmt::format(".damaged-{}", number);
+    }
+    if (fs::exists(file_)) fs::rename(file_, aside);
+    damagedInPlace_ = false;
+  }
+
+  void NoteChange() {
+    if (!saveAt_) saveAt_ = UnscaledNow() + kSaveDelaySeconds;
+  }
+
+  fs::path file_;
+  Value values_ = Value::Map();
+  std::set<std::string> misread_;
+  std::optional<double> saveAt_;  // set while there are unsaved changes
+  bool damagedInPlace_ = false;
+  bool failing_ = false;
+};
+
+bool IsInt(const Value& value) {
+  if (!value.IsNumber()) return false;
+  const double number = value.AsDouble();
+  return number == std::floor(number) && number >= std::numeric_limits<int>::min() &&
+         number <= std::numeric_limits<int>::max();
+}
+
+bool IsFloat(const Value& value) {
+  return value.IsNumber() && std::abs(value.AsDouble()) <= std::numeric_limits<float>::max();
+}
+
+bool IsText(const Value& value) { return value.IsText(); }
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+  const Value* value = PerRun<Store>().Find(key, IsInt, "a whole number");
+  return value != nullptr ? value->AsInt() : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+  const Value* value = PerRun<Store>().Find(key, IsFloat, "a number");
+  return value != nullptr ? value->AsFloat() : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+  const Value* value = PerRun<Store>().Find(key, IsText, "a text");
+  return value != nullptr ? value->AsText() : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) { SetRaw(key, value); }
+
+void SetFloat(std::string_view key, float value) {
+  if (std::isfinite(value)) {
+    SetRaw(key, static_cast<double>(value));
+  } else {
+    LogWarning(fmt::format("Not saving {} as \"{}\"", value, key));
+  }
+}
+
+void SetString(std::string_view key, std::string value) { SetRaw(key, std::move(value)); }
+
+bool Has(std::string_view key) { return PerRun<Store>().Find(key) != nullptr; }
+void Delete(std::string_view key) { SetRaw(key, {}); }
+void DeleteAll() { PerRun<Store>().Clear(); }
+
+Value GetRaw(std::string_view key) {
+  const Value* value = PerRun<Store>().Find(key);
+  return value != nullptr ? *value : Value();
+}
+
+void SetRaw(std::string_view key, Value value) { PerRun<Store>().Set(key, std::move(value)); }
+
+bool Save() { return PerRun<Store>().Save(); }
+void SaveWhenDue() { PerRun<Store>().SaveWhenDue(); }
+
+}  // namespace engine::prefs
