@@ -45,8 +45,10 @@ class ClipPlayer : public Component {
   const Clip* RequireClip(std::string_view name) const;
   /// Blends from the present pose over `fadeSeconds`; without a clip, to the rest pose.
   void Begin(const Clip* clip, bool loop, float fadeSeconds);
-  /// Lets `seconds` of the clip pass, with its events, and poses the tree.
-  void Advance(float seconds);
+  /// Lets `seconds` pass, in which the clip runs at `pace`, raises its events and poses the tree.
+  void Advance(float seconds, float pace);
+  /// Drops the clip and leaves the pose as it is.
+  void Halt();
   const Clip* clip() const { return clip_; }
 
  private:
@@ -54,14 +56,21 @@ class ClipPlayer : public Component {
 
   /// One frame's work.
   virtual void Animate() = 0;
-  Rig& BoundRig();
+  /// None without animations, and when they do not fit the tree, which is logged once.
+  Rig* BoundRig();
+  /// False when a listener began another clip.
+  bool RaiseEventsUpTo(float time);
 
   std::unique_ptr<Rig> rig_;
   const Clip* clip_ = nullptr;
   float time_ = 0;
+  size_t nextEvent_ = 0;
+  float fadeSeconds_ = 0;
+  float fadeLeft_ = 0;
   int beginnings_ = 0;
   bool loop_ = false;
-  bool fresh_ = false;
+  bool settled_ = true;
+  bool misfit_ = false;
   bool finished_ = false;
   bool listed_ = false;
 };

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class RigidBody;
+
 /// A number drawn anew for each particle. In content: one number, or [low, high].
 struct FloatRange {
   float low = 0;
@@ -64,6 +66,7 @@ class ParticleEmitter : public Renderer {
   void OnEnable() override;
   /// Stops and clears.
   void OnDisable() override;
+  void Draw(Painter& painter, const Pose& pose) const override;
 
   // --- Emission ---
 
@@ -88,6 +91,8 @@ class ParticleEmitter : public Renderer {
   float direction = 0;
   float spread = 15;
   float radius = 0;
+  /// Born at `radius` exactly. With a speed below 0, a circle's particles then fall in on the object.
+  bool onRim = false;
   Vec2 box{1, 1};
   Ref<Object> shapeSource;
 
@@ -100,6 +105,8 @@ class ParticleEmitter : public Renderer {
   /// Degrees at birth, and degrees a second.
   FloatRange rotation = 0;
   FloatRange spin = 0;
+  /// Counts `rotation` from the screen's +x instead of the object's: for flames on something that tumbles.
+  bool upright = false;
   /// Times the world's gravity; below 0 it rises.
   float gravity = 0;
   /// How quickly it slows down: its speed falls to a third in about 1 / `drag` seconds.
@@ -110,8 +117,6 @@ class ParticleEmitter : public Renderer {
   // --- Look ---
 
   Sprite sprite;
-  /// Multiplies all other colours.
-  Color color;
   /// Each particle takes one of these, when there are any.
   std::vector<Color> colors;
   /// Spread evenly over its life.
@@ -120,7 +125,6 @@ class ParticleEmitter : public Renderer {
   Curve sizeOverLife;
   /// Above 0 the picture's +x follows the flight, and it is longer by the way covered in that many seconds.
   float stretch = 0;
-  bool additive = false;
 
   // --- Collision, reported through `Component::OnParticleHit` ---
 
@@ -146,7 +150,30 @@ class ParticleEmitter : public Renderer {
     Color color;
   };
 
+  bool IsAvailable() const { return IsEnabled() && object().IsActive() && !IsRemoved(); }
+  void Start();
+  void Enlist();
+  /// One frame's work; false once there is none left.
+  bool Advance(float seconds);
+  void RunEmission(float seconds);
+  /// Adds a particle as if the object stood at `pose`; none when there are too many.
+  Particle* Spawn(const Pose& pose);
+  void SpawnMany(int count);
+  Vec2 PointOnSprite() const;
+  void Move(Particle& particle, float seconds);
+  void Collide(Particle& particle, Vec2 from);
+  void ReportHits();
+
   std::vector<Particle> particles_;
+  std::vector<ParticleHit> hits_;
+  Ref<RigidBody> carrier_;
+  /// Seconds into the pass; below 0 during the delay.
+  float passTime_ = 0;
+  /// The fraction of a particle that the rates have built up.
+  float owed_ = 0;
+  std::optional<Vec2> lastPosition_;
+  bool burstDue_ = false;
+  bool listed_ = false;
   bool emitting_ = false;
   bool stopped_ = false;
 };
