@@ -5,13 +5,13 @@
 #include "engine/per_run.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/simulation.h"
 #include "engine/random.h"
 #include "engine/scene/describe.h"
 
 namespace engine {
 namespace {
 
-constexpr float kGravity = -9.81F;
 /// How far off a surface a particle is put back, so that its next move starts outside.
 constexpr float kSkin = 0.01F;
 /// Pictures seldom fill the corners of their rectangles.
@@ -226,7 +226,7 @@ Vec2 ParticleEmitter::PointOnSprite() const {
 void ParticleEmitter::Move(Particle& particle, float seconds) {
   const Vec2 from = particle.position;
   particle.age += seconds;
-  particle.velocity.y += kGravity * gravity * seconds;
+  particle.velocity += kGravity * (gravity * seconds);
   particle.velocity /= 1 + drag * seconds;
   particle.position += particle.velocity * seconds;
   particle.angle += particle.spin * seconds;
