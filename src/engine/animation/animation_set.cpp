@@ -7,11 +7,20 @@
 #include "engine/scene/content.h"
 
 namespace engine {
+namespace {
+
+struct LoadedSets : std::map<std::string, AnimationData> {};
+
+}  // namespace
 
 AnimationSet AnimationSet::Named(const Value& name) {
-  auto& loaded = PerRun<std::map<std::string, AnimationData>>();
+  const Value unread;
+  return Define(name.AsText(), PerRun<LoadedSets>().contains(name.AsText()) ? unread : ContentJson("animations", name));
+}
+
+AnimationSet AnimationSet::Define(const std::string& name, const Value& file) {
   AnimationSet set;
-  set.data_ = &loaded.try_emplace(name.AsText(), name.AsText(), ContentJson("animations", name)).first->second;
+  set.data_ = &PerRun<LoadedSets>().try_emplace(name, name, file).first->second;
   return set;
 }
 

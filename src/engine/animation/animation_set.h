@@ -14,6 +14,8 @@ class AnimationSet {
   AnimationSet() = default;
   /// Throws `DataError` when there is no such file or it is malformed.
   static AnimationSet Named(const Value& name);
+  /// Takes `file` for the contents of a file of that name, unless that name is loaded already.
+  static AnimationSet Define(const std::string& name, const Value& file);
 
   std::string Name() const;
   explicit operator bool() const { return data_ != nullptr; }

@@ -1,0 +1,104 @@
+#include "engine/storage/preferences.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "support/game_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace prefs = engine::prefs;
+
+class Preferences : public testing::Test {
+ protected:
+  harness::GameOptions Launch() const { return {.dataFolder = folder_.Path(), .firstScene = std::nullopt}; }
+  fs::path File(const std::string& ending = "") const { return folder_.Path() / ("preferences.json" + ending); }
+  static std::string Read(const fs::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+  }
+
+ private:
+  TemporaryFolder folder_;
+};
+
+TEST_F(Preferences, AreWrittenWithinASecondAndAtExit) {
+  {
+    TestGame game(Launch());
+    prefs::SetInt("gold", 2'000'000'001);
+    prefs::SetInt("gone", 1);
+    engine::SetTimeScale(0);
+    game.RunFrames(60);
+    EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 2'000'000'001);
+    prefs::SetFloat("Gold", 0.1F);
+    prefs::SetString("save", "{\"a\": \"ü\"}");
+    prefs::Delete("gone");
+  }
+  TestGame game(Launch());
+  EXPECT_EQ(prefs::GetInt("gold"), 2'000'000'001);
+  EXPECT_EQ(prefs::GetFloat("Gold"), 0.1F);
+  EXPECT_EQ(prefs::GetString("save"), "{\"a\": \"ü\"}");
+  EXPECT_FALSE(prefs::Has("gone"));
+  EXPECT_TRUE(game.Warnings().empty());
+}
+
+TEST_F(Preferences, OfTheWrongTypeReadAsTheDefaultWithOneWarning) {
+  TestGame game(Launch());
+  for (const engine::Value& stored : engine::Value::List{"seven", 0.5, 1e12, true}) {
+    prefs::SetRaw("gold", stored);
+    EXPECT_EQ(prefs::GetInt("gold", 3), 3) << stored.ToJson();
+  }
+  EXPECT_EQ(game.Warnings().size(), 1U);
+}
+
+TEST_F(Preferences, DamagedFilesAreEachSetAside) {
+  const std::vector<std::string> damaged{"{\"gold\": 1", "[1]", ""};
+  for (const std::string& contents : damaged) {
+    std::ofstream(File()) << contents;
+    TestGame game(Launch());
+    EXPECT_EQ(prefs::GetInt("gold", 5), 5);
+    EXPECT_EQ(game.Warnings().size(), 1U);
+    prefs::SetInt("gold", 9);
+  }
+  EXPECT_EQ(Read(File(".damaged-1")), damaged[0]);
+  EXPECT_EQ(Read(File(".damaged-2")), damaged[1]);
+  EXPECT_TRUE(fs::exists(File(".damaged-3")));
+}
+
+TEST_F(Preferences, AFailedWriteIsReportedOnceAndTriedAgain) {
+  TestGame game(Launch());
+  fs::create_directory(File(".new"));
+  prefs::SetInt("gold", 4);
+  game.Wait(3);
+  EXPECT_FALSE(prefs::Save());
+  EXPECT_EQ(game.Warnings().size(), 1U);
+
+  fs::remove(File(".new"));
+  game.Wait(1.1F);
+  EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 4);
+}
+
+TEST_F(Preferences, AProcessKilledWhileSavingLeavesAWholeFile) {
+  TestGame game(Launch());
+  const std::string bulk(200'000, 'x');
+  prefs::SetString("bulk", bulk);
+  ASSERT_TRUE(prefs::Save());
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    for (int round = 0; child == 0; ++round) {
+      prefs::SetInt("round", round);
+      prefs::Save();
+    }
+    usleep(5000 + 1700 * attempt);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(engine::Value::ParseFile(File()).At("bulk").AsText().size(), bulk.size());
+  }
+}
+
+}  // namespace
