@@ -1,5 +1,6 @@
 #include "engine/engine_classes.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -9,7 +10,8 @@ void RegisterEngineClasses([[maybe_unused]] Registry& registry) {
 
   // PENDING(graphics): register
 
-  // PENDING(effects): register
+  registry.Add<AudioSource>();
+  // PENDING(effects): register Animator, Skeleton and ParticleEmitter
 
   // PENDING(interface): register
 }

@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/animation/tween.h"
 #include "engine/engine_classes.h"
 #include "engine/per_run.h"
 #include "engine/random.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 namespace {
@@ -56,7 +58,9 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
   detail::RunDueSteps(&RunStep);
   world.RunCallbacks(Hook::kFrame);
   scheduler.ResumeTimed();
-  // PENDING(effects): tweens, animations, particles, sound, saving preferences
+  AdvanceTweens();
+  // PENDING(effects): AdvanceAnimations(); AdvanceParticles();
+  prefs::SaveWhenDue();
   scheduler.RunPosted();
   world.RunCallbacks(Hook::kLateFrame);
 

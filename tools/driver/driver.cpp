@@ -9,6 +9,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/storage/preferences.h"
 
 namespace harness {
 
@@ -237,7 +238,8 @@ Value Driver::Dispatch(const std::string& command, Arguments& in) {
     CallOperation(target, operation, in.Empty() ? std::nullopt : std::optional(in.Json()));
   } else if (command == "pref") {
     const std::string key = in.Word();
-    // PENDING(effects): if (!in.Empty()) write in.Json(); then answer {"value", the stored value or null}
+    if (!in.Empty()) engine::prefs::SetRaw(key, in.Json());
+    return Value::Map{{"value", engine::prefs::GetRaw(key)}};
   } else if (command == "shot") {
     game_.Shot(in.Last(in.Word()));
   } else if (command == "stats") {

@@ -87,12 +87,18 @@ class Oscillator {
   double Step(double hertz) {
     phase_ = std::fmod(phase_ + hertz / kSampleRate, 1);
     switch (wave_) {
-      case Wave::kSine: return std::sin(kTurn * phase_);
-      case Wave::kTriangle: return 1 - 4 * std::abs(phase_ - 0.5);
-      case Wave::kSquare: return phase_ < 0.5 ? 1 : -1;
-      case Wave::kSaw: return 2 * phase_ - 1;
-      case Wave::kNoise: return 2 * Chance() - 1;
-      case Wave::kCrackle: break;
+      case Wave::kSine:
+        return std::sin(kTurn * phase_);
+      case Wave::kTriangle:
+        return 1 - 4 * std::abs(phase_ - 0.5);
+      case Wave::kSquare:
+        return phase_ < 0.5 ? 1 : -1;
+      case Wave::kSaw:
+        return 2 * phase_ - 1;
+      case Wave::kNoise:
+        return 2 * Chance() - 1;
+      case Wave::kCrackle:
+        break;
     }
     constexpr double kPopFade = 0.992;
     pop_ = Chance() < hertz / kSampleRate ? Chance() : pop_ * kPopFade;

@@ -70,7 +70,8 @@ Value TextAt(const std::string& text, const Value& place) {
 }
 
 size_t PropertyIndex(std::vector<AnimatedProperty>& all, const Value& path, const Value& name) {
-  const auto found = std::ranges::find_if(all, [&](const auto& each) { return each.path == path && each.name == name; });
+  const auto found =
+      std::ranges::find_if(all, [&](const auto& each) { return each.path == path && each.name == name; });
   if (found != all.end()) return found - all.begin();
   all.push_back({path, name, KindOf(name.AsText())});
   return all.size() - 1;
@@ -128,7 +129,8 @@ Transition ReadTransition(const Value& source, const AnimationData& data) {
   if (const Value* fade = source.Find("fade")) transition.fade = fade->AsFloat();
   if (const Value* when = source.Find("when")) {
     for (const auto& [name, wanted] : when->AsMap()) {
-      transition.conditions.emplace_back(name, wanted.IsBool() ? static_cast<float>(wanted.AsBool()) : wanted.AsFloat());
+      transition.conditions.emplace_back(name,
+                                         wanted.IsBool() ? static_cast<float>(wanted.AsBool()) : wanted.AsFloat());
     }
   }
   return transition;

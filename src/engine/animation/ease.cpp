@@ -42,22 +42,38 @@ std::vector<std::string_view> EnumNames(Ease /*ease*/) {
 float Eased(Ease ease, float t) {
   if (t <= 0 || t >= 1) return Clamp01(t);
   switch (ease) {
-    case Ease::kLinear: return t;
-    case Ease::kInSine: return Sine(t);
-    case Ease::kOutSine: return Out(Sine, t);
-    case Ease::kInOutSine: return InOut(Sine, t);
-    case Ease::kInQuad: return Quad(t);
-    case Ease::kOutQuad: return Out(Quad, t);
-    case Ease::kInOutQuad: return InOut(Quad, t);
-    case Ease::kInCubic: return Cubic(t);
-    case Ease::kOutCubic: return Out(Cubic, t);
-    case Ease::kInOutCubic: return InOut(Cubic, t);
-    case Ease::kInBack: return Back(t);
-    case Ease::kOutBack: return Out(Back, t);
-    case Ease::kInOutBack: return InOut(Back, t);
-    case Ease::kInBounce: return Bounce(t);
-    case Ease::kOutBounce: return Out(Bounce, t);
-    case Ease::kOutElastic: return Out(Elastic, t);
+    case Ease::kLinear:
+      return t;
+    case Ease::kInSine:
+      return Sine(t);
+    case Ease::kOutSine:
+      return Out(Sine, t);
+    case Ease::kInOutSine:
+      return InOut(Sine, t);
+    case Ease::kInQuad:
+      return Quad(t);
+    case Ease::kOutQuad:
+      return Out(Quad, t);
+    case Ease::kInOutQuad:
+      return InOut(Quad, t);
+    case Ease::kInCubic:
+      return Cubic(t);
+    case Ease::kOutCubic:
+      return Out(Cubic, t);
+    case Ease::kInOutCubic:
+      return InOut(Cubic, t);
+    case Ease::kInBack:
+      return Back(t);
+    case Ease::kOutBack:
+      return Out(Back, t);
+    case Ease::kInOutBack:
+      return InOut(Back, t);
+    case Ease::kInBounce:
+      return Bounce(t);
+    case Ease::kOutBounce:
+      return Out(Bounce, t);
+    case Ease::kOutElastic:
+      return Out(Elastic, t);
   }
   return t;
 }

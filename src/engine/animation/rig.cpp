@@ -68,8 +68,11 @@ bool Rig::BindField(Object& object, size_t property) {
     const FieldInfo* field = component->classInfo().FindField(fieldName);
     if (field == nullptr && fieldName != "enabled") continue;
     const Value rest = field != nullptr ? field->Write(component.get()) : Value(component->IsEnabled());
-    bindings_.push_back(
-        {.property = property, .object = &object, .component = component.get(), .field = field, .rest = Sample::Of(rest)});
+    bindings_.push_back({.property = property,
+                         .object = &object,
+                         .component = component.get(),
+                         .field = field,
+                         .rest = Sample::Of(rest)});
     return true;
   }
   return false;

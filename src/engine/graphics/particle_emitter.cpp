@@ -115,8 +115,8 @@ void ParticleEmitter::Emit(int count) {
 
 void ParticleEmitter::KillNearest(Vec2 point) {
   if (localSpace) point = object().ToLocal(point);
-  const auto nearest =
-      std::ranges::min_element(particles_, {}, [point](const Particle& each) { return Distance(each.position, point); });
+  const auto nearest = std::ranges::min_element(
+      particles_, {}, [point](const Particle& each) { return Distance(each.position, point); });
   if (nearest != particles_.end()) particles_.erase(nearest);
 }
 
@@ -196,10 +196,18 @@ ParticleEmitter::Particle* ParticleEmitter::Spawn(const Pose& pose) {
   const Vec2 way = Vec2::FromAngle(heading);
   Vec2 place;
   switch (shape) {
-    case EmitterShape::kCone: place = (onRim ? way : RandomInCircle()) * radius; break;
-    case EmitterShape::kCircle: place = way * radius * (onRim ? 1 : std::sqrt(RandomFloat())); break;
-    case EmitterShape::kBox: place = RandomInBox(box); break;
-    case EmitterShape::kSprite: place = object().ToLocal(PointOnSprite()); break;
+    case EmitterShape::kCone:
+      place = (onRim ? way : RandomInCircle()) * radius;
+      break;
+    case EmitterShape::kCircle:
+      place = way * radius * (onRim ? 1 : std::sqrt(RandomFloat()));
+      break;
+    case EmitterShape::kBox:
+      place = RandomInBox(box);
+      break;
+    case EmitterShape::kSprite:
+      place = object().ToLocal(PointOnSprite());
+      break;
   }
 
   const Pose space = localSpace ? Pose{} : pose;

@@ -26,7 +26,8 @@ TEST(Audio, TheMixerScalesEachGroupByItsOwnDecibels) {
 
 TEST(Audio, ASourcePlaysForItsClipsLengthOrLoopsUntilSwitchedOff) {
   TestGame game;
-  const auto once = game.Build(R"({"components": {"AudioSource": {"clip": "loops/saw", "pitch": 2, "playOnWake": true}}})");
+  const auto once =
+      game.Build(R"({"components": {"AudioSource": {"clip": "loops/saw", "pitch": 2, "playOnWake": true}}})");
   const auto looped = game.Build(R"({"components": {"AudioSource": {"clip": "loops/saw", "loop": true}}})");
   EXPECT_FALSE(looped->Get<AudioSource>()->IsPlaying());
   looped->Get<AudioSource>()->Play();
