@@ -1,0 +1,115 @@
+#include "engine/scene/template.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/scene/event.h"
+#include "engine/scene/registry.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace engine;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Gear : Component {
+  static void Describe(Class<Gear>& c) {
+    c.Field("teeth", &Gear::teeth).Field("next", &Gear::next).Field("sizes", &Gear::sizes);
+    c.Field("onTurn", &Gear::onTurn).Operation("Grow", &Gear::Grow).Operation("Mesh", &Gear::Mesh);
+  }
+  void Grow(int more) { teeth += more; }
+  void Mesh(Gear* other) { next = other; }
+
+  int teeth = 0;
+  Ref<Gear> next;
+  std::vector<float> sizes;
+  Event<int> onTurn;
+};
+struct Cog : Gear {};
+
+/// A run of the engine alone, on content written by the test.
+class Templates : public testing::Test {
+ protected:
+  Templates() { Classes().Add<Gear, Cog>(); }
+
+  void Write(const std::string& file, std::string_view json) {
+    std::filesystem::create_directories((folder.Path() / file).parent_path());
+    std::ofstream(folder.Path() / file) << json;
+  }
+  static Ref<Object> Make(const std::string& name) { return InstantiateUnder(Template::Named(name), nullptr); }
+
+  TemporaryFolder folder;
+  Runtime runtime{{.contentFolder = folder.Path(), .dataFolder = folder.Path()}};
+};
+
+TEST_F(Templates, ExtendNestIncludeAndTakeParameters) {
+  Write("data/sizes.json", "[2, 3]");
+  Write("templates/gear.json", R"({"params": {"kind": "Gear", "teeth": 8},
+      "components": {"${kind}": {"teeth": "${teeth}", "sizes": [1, {"include": "sizes"}]}}})");
+  Write("templates/box.json", R"({"layer": 8, "children": [
+      {"name": "a", "extends": "gear"}, {"name": "b", "extends": "gear", "params": {"kind": "Cog", "teeth": 20}},
+      {"name": "c", "extends": "gear"}, {"name": "d"}]})");
+  Write("templates/clock.json", R"({"extends": "box", "children": [
+      {"name": "a", "components": {"Gear": {"next": "b"}}}, {"name": "c", "components": {"Gear": null}},
+      {"name": "d", "remove": true}]})");
+
+  const auto clock = Make("clock");
+  const auto gears = clock->GetAllInTree<Gear>();
+  EXPECT_EQ(clock->name, "clock");
+  EXPECT_EQ(clock->Children().size(), 3U);
+  ASSERT_EQ(gears.size(), 2U);
+  EXPECT_EQ(gears[0]->teeth, 8);
+  EXPECT_EQ(gears[0]->sizes, (std::vector<float>{1, 2, 3}));
+  EXPECT_EQ(gears[0]->next->teeth, 20);
+  EXPECT_EQ(gears[1]->object().Layer(), 8);
+  EXPECT_EQ(*gears[1]->classInfo().directBase, typeid(Gear));
+}
+
+TEST_F(Templates, AClonePointsIntoItselfAndKeepsOuterReferences) {
+  Write("templates/pair.json", R"({"components": {"Gear": {"onTurn": [
+      {"target": "b", "call": "Grow"}, {"call": "Gear.Mesh", "args": ["b"]},
+      {"target": "b", "call": "SetActive", "args": [false]}]}},
+      "children": [{"name": "b", "components": {"Cog": {}}}]})");
+  const auto outside = Object::Create("outside")->Add<Gear>();
+  const auto original = Make("pair");
+  original->GetInTree<Cog>()->teeth = 5;
+  original->GetInTree<Cog>()->next = outside;
+
+  const auto copy = Clone(*original, {3, 0}, 0);
+  const auto cog = copy->GetInTree<Cog>();
+  copy->Get<Gear>()->onTurn.Invoke(2);
+  EXPECT_EQ(cog->teeth, 7);
+  EXPECT_EQ(cog->next, outside);
+  EXPECT_EQ(copy->Get<Gear>()->next, cog);
+  EXPECT_FALSE(cog->object().IsActive());
+  EXPECT_EQ(original->GetInTree<Cog>()->teeth, 5);
+}
+
+TEST_F(Templates, BrokenContentNamesFileAndPlaceAndLeavesNothingBehind) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"components": {"Gaer": {}}})", "components.Gaer: unknown class"},
+      {R"({"children": [{"name": "x", "components": {"Gear": {"tooth": 1}}}]})", "children[x].components.Gear.tooth"},
+      {R"({"components": {"Gear": {"teeth": 1.5}}})", "teeth: expected a whole number"},
+      {R"({"components": {"Gear": {"next": "nobody"}}})", "next: no object \"nobody\""},
+      {R"({"components": {"Gear": {"onTurn": [{"call": "Spin"}]}}})", "offers no operation Spin"},
+      {R"({"components": {"Gear": {"onTurn": [{"call": "Grow", "args": ["x"]}]}}})", "args[0]: expected a number"},
+      {R"({"extends": "absent"})", "extends: there is no file templates/absent.json"},
+      {R"({"extends": "loop"})", "extends or nests itself"},
+      {R"({"name": "${who}"})", "name: the parameter \"who\" has no value"},
+      {R"({"postion": [0, 0]})", "unknown key \"postion\""},
+      {"{\n\"name\": }", "line 2"},
+  };
+  Write("templates/loop.json", R"({"extends": "broken7"})");
+  int number = 0;
+  for (const auto& [json, complaint] : cases) {
+    const std::string name = "broken" + std::to_string(number++);
+    Write("templates/" + name + ".json", json);
+    EXPECT_THAT([&] { Make(name); }, ThrowsMessage<DataError>(AllOf(HasSubstr("templates/"), HasSubstr(complaint))));
+    EXPECT_EQ(ObjectCount(), 0) << json;
+  }
+}
+
+}  // namespace
