@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Canvas;
+class DrawTarget;
 
 /// A corner of a triangle. `uv` runs from (0, 0) at the sprite's bottom left to (1, 1), and must stay in that range.
 struct Vertex {
@@ -35,7 +35,7 @@ struct Stroke {
 /// Pictures and type are rasterised for the size at which they end up on the screen.
 class Painter {
  public:
-  explicit Painter(Canvas& canvas);
+  explicit Painter(DrawTarget& target);
   ~Painter();
 
   // --- State ---

@@ -18,9 +18,12 @@ void OpenLink(const std::string& url);
 /// The addresses accepted in this run, oldest first.
 const std::vector<std::string>& OpenedLinks();
 
+/// From now on this run sees the real memory and opens links. The window calls it.
+void UseRealDevice();
+
 /// The user's own folder for this game's saves, made when missing. Throws `std::runtime_error` when there is none.
 std::filesystem::path UserDataFolder();
-/// The `content` folder beside the running program.
-std::filesystem::path ContentBesideProgram();
+/// The folder of the running program, which holds `content` and `sounds`.
+std::filesystem::path ProgramFolder();
 
 }  // namespace engine

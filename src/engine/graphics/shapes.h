@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/math.h"
+
+// The plane geometry that drawing needs.
+namespace engine {
+
+/// Counter-clockwise from the bottom left.
+inline std::array<Vec2, 4> CornersOf(const Rect& rect) {
+  return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+}
+/// Where a point lies in a rectangle that has an area, from (0, 0) at the bottom left to (1, 1).
+inline Vec2 ShareOf(const Rect& rect, Vec2 point) {
+  return {(point.x - rect.min.x) / rect.Size().x, (point.y - rect.min.y) / rect.Size().y};
+}
+/// What two rectangles have in common; it has no area when they do not overlap.
+Rect OverlapOf(const Rect& a, const Rect& b);
+
+/// The upright rectangle round the points, or round a rectangle placed at `pose`.
+Rect BoundsOf(std::span<const Vec2> points);
+Rect BoundsOf(const Rect& rect, const Pose& pose);
+
+bool IsClockwise(std::span<const Vec2> polygon);
+/// Counter-clockwise.
+std::vector<Vec2> ConvexHullOf(std::vector<Vec2> points);
+/// Triangles, three points each, that cover a simple polygon of either winding.
+std::vector<Vec2> TrianglesOf(std::span<const Vec2> polygon);
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/graphics/sprite_texture.h"
+
+#include <fmt/core.h>
+
+#include "engine/graphics/draw_target.h"
+#include "engine/graphics/quality.h"
+#include "engine/graphics/sprite_data.h"
+#include "engine/graphics/svg_picture.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLongestSide = 4096;
+constexpr float kMostPixels = 6e6;
+constexpr int kLowestLevel = -10;
+/// A picture may be enlarged by this share of a level before the next is made.
+constexpr float kLevelTolerance = 0.1F;
+constexpr float kLargestBlock = 4;
+
+/// Drawings are rasterised in levels a factor of root 2 apart, so that filtering neither blurs nor skips pixels.
+float LevelOf(float density) { return 2 * std::log2(density / kSvgUnitsPerUnit); }
+float DensityOf(int level) { return kSvgUnitsPerUnit * std::exp2(static_cast<float>(level) / 2); }
+
+float HighestDensity(Vec2 size) {
+  return std::min(kLongestSide / std::max(size.x, size.y), std::sqrt(kMostPixels / (size.x * size.y)));
+}
+
+int ChooseLevel(const SpriteData& sprite, float density) {
+  const float wanted = std::ceil(LevelOf(density) - kLevelTolerance) - 2.0F * static_cast<float>(Quality().textureHalvings);
+  const float highest = std::floor(LevelOf(HighestDensity(sprite.bounds.Size())));
+  return static_cast<int>(std::min(std::max<float>(kLowestLevel, wanted), highest));
+}
+
+/// Hard pixels become blocks, which stay crisp when filtered but do not crawl as they turn.
+int ChooseBlock(const SpriteData& sprite, float density) {
+  if (!sprite.hardPixels) return 1;
+  const float block = std::min(density * 1.25F, HighestDensity(sprite.bounds.Size())) / sprite.pixelsPerUnit;
+  return static_cast<int>(std::clamp(std::round(block), 1.0F, kLargestBlock));
+}
+
+PixelBuffer Enlarged(const PixelBuffer& source, int block) {
+  PixelBuffer large(source.Width() * block, source.Height() * block);
+  for (int y = 0; y < large.Height(); ++y) {
+    for (int x = 0; x < large.Width(); ++x) large.Set(x, y, source.At(x / block, y / block));
+  }
+  return large;
+}
+
+/// Filtering mixes in the colour of transparent pixels, so those along an edge take their neighbour's.
+void SpreadEdgeColors(PixelBuffer& picture) {
+  const int width = picture.Width();
+  const int height = picture.Height();
+  Pixel* pixels = picture.All().data();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Pixel* pixel = pixels + static_cast<ptrdiff_t>(y) * width + x;
+      const bool inner = x > 0 && y > 0 && x < width - 1 && y < height - 1;
+      if (pixel->a == 0 || (inner && pixel[-1].a != 0 && pixel[1].a != 0 && pixel[-width].a != 0 && pixel[width].a != 0)) {
+        continue;
+      }
+      for (int i = 0; i < 9; ++i) {
+        const int nearX = x + i % 3 - 1;
+        const int nearY = y + i / 3 - 1;
+        if (!picture.At(nearX, nearY).IsVisible()) picture.Set(nearX, nearY, {pixel->r, pixel->g, pixel->b, 0});
+      }
+    }
+  }
+}
+
+}  // namespace
+
+const Texture& SpriteTexture(DrawTarget& target, const SpriteData& sprite, float density, bool silhouette) {
+  const bool drawing = sprite.svg && !sprite.hardPixels;
+  const int detail = drawing ? ChooseLevel(sprite, density) : ChooseBlock(sprite, density);
+  const std::string key = fmt::format("{}{} {}", silhouette ? 'S' : 'P', sprite.id, detail);
+  return target.Cached(key, sprite.version, sprite.svg != nullptr, [&] {
+    PixelBuffer picture =
+        drawing ? sprite.svg->Rasterise(sprite.bounds.Size() * DensityOf(detail)) : Enlarged(sprite.Pixels(), detail);
+    if (silhouette) {
+      for (Pixel& pixel : picture.All()) pixel = {255, 255, 255, pixel.a};
+    } else {
+      SpreadEdgeColors(picture);
+    }
+    return picture;
+  });
+}
+
+}  // namespace engine
