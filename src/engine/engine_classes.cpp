@@ -1,6 +1,7 @@
 #include "engine/engine_classes.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/graphics_classes.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 void RegisterEngineClasses([[maybe_unused]] Registry& registry) {
   // PENDING(physics): register
 
-  // PENDING(graphics): register
+  RegisterGraphicsClasses(registry);
 
   registry.Add<AudioSource>();
   // PENDING(effects): register Animator, Skeleton and ParticleEmitter

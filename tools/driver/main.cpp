@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/size_option.h"
 #include "driver/driver.h"
 
 namespace {
@@ -17,16 +18,6 @@ engine::Date ParseDate(const std::string& text) {
     throw CLI::ValidationError("--date", "expected YYYY-MM-DD");
   }
   return date;
-}
-
-engine::Vec2 ParseSize(const std::string& text) {
-  int width = 0;
-  int height = 0;
-  char rest = 0;
-  if (std::sscanf(text.c_str(), "%4dx%4d%c", &width, &height, &rest) != 2 || width < 1 || height < 1) {
-    throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT");
-  }
-  return {width, height};
 }
 
 /// True when every command succeeded and nothing logged an error.
@@ -55,8 +46,7 @@ int main(int argc, char** argv) {
   app.add_option("--config", options.configFile, "The services' settings");
   app.add_option_function<std::string>(
       "--date", [&](const std::string& text) { options.date = ParseDate(text); }, "Today, as YYYY-MM-DD");
-  app.add_option_function<std::string>(
-      "--size", [&](const std::string& text) { options.screenSize = ParseSize(text); }, "The screen, as 1280x720");
+  app::AddSizeOption(app, options.screenSize);
   app.add_option("script", scriptFile, "Commands (default: standard input)")->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 

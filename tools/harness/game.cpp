@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "app/launch.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/log.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scene.h"
@@ -122,9 +124,9 @@ bool Game::Shows(const std::string& text) const {
   return std::ranges::any_of(Texts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
-Vec2 Game::Screen(Vec2 world) const { return world; }  // PENDING(graphics)
+Vec2 Game::Screen(Vec2 world) const { return engine::WorldToScreen(world); }
 
-void Game::Shot(const std::filesystem::path& file) { throw std::runtime_error("PENDING(graphics) " + file.string()); }
+void Game::Shot(const std::filesystem::path& file) { engine::SavePng(engine::CaptureFrame(), file); }
 
 engine::Ref<engine::Object> Game::Spawn(const std::string& templateName, Vec2 position, float angle) {
   return engine::Instantiate(engine::Template::Named(templateName), position, angle);

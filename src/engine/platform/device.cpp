@@ -15,14 +15,6 @@ struct Device {
   std::vector<std::string> links;
 };
 
-/// Takes over a path that SDL has allocated.
-std::filesystem::path TakePath(char* path, std::string_view failure) {
-  if (path == nullptr) ThrowSdlError(failure);
-  std::filesystem::path copy(path);
-  SDL_free(path);
-  return copy;
-}
-
 bool IsWebAddress(const std::string& url) {
   return (url.starts_with("https://") || url.starts_with("http://")) &&
          std::ranges::none_of(url, [](unsigned char c) { return c <= ' '; });
@@ -50,9 +42,9 @@ void UseRealDevice() {
 }
 
 std::filesystem::path UserDataFolder() {
-  return TakePath(SDL_GetPrefPath("", "tumbleyard"), "cannot make a folder for saves");
+  const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "tumbleyard"), &SDL_free);
+  if (!path) ThrowSdlError("cannot make a folder for saves");
+  return path.get();
 }
-
-std::filesystem::path ProgramFolder() { return TakePath(SDL_GetBasePath(), "cannot find the program's folder"); }
 
 }  // namespace engine

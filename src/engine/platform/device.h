@@ -23,7 +23,5 @@ void UseRealDevice();
 
 /// The user's own folder for this game's saves, made when missing. Throws `std::runtime_error` when there is none.
 std::filesystem::path UserDataFolder();
-/// The folder of the running program, which holds `content` and `sounds`.
-std::filesystem::path ProgramFolder();
 
 }  // namespace engine

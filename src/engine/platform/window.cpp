@@ -10,6 +10,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/runtime.h"
+#include "engine/storage/preferences.h"
 #include "engine/value.h"
 
 namespace engine {
@@ -157,8 +158,10 @@ class Window::Impl {
 
   void SetPaused(bool paused) {
     paused_ = paused;
-    if (paused) input::FeedFocusLost();
     SetAppPaused(paused);
+    if (!paused) return;
+    input::FeedFocusLost();
+    prefs::Save();  // No frame comes round to it while the game stands still.
   }
 
   Vec2 MousePixel(int x, int y) const {
