@@ -35,7 +35,9 @@ void Camera::OnEnable() { PerRun<EnabledCameras>().list.emplace_back(this); }
 
 void Camera::OnDisable() { std::erase(PerRun<EnabledCameras>().list, this); }
 
-float Camera::HalfHeight() const { return std::max({size, minWidth / 2 * ScreenSize().y / ScreenSize().x, kSmallestSize}); }
+float Camera::HalfHeight() const {
+  return std::max({size, minWidth / 2 * ScreenSize().y / ScreenSize().x, kSmallestSize});
+}
 
 float Camera::PixelsPerUnit() const { return ScreenSize().y / 2 / HalfHeight(); }
 

@@ -41,7 +41,8 @@ void DrawTarget::Add(std::span<const Vertex> polygon, const Texture* texture, bo
                          {color.r, color.g, color.b, color.a},
                          {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
   }
-  for (int i = first + 2; i < static_cast<int>(vertices_.size()); ++i) indices_.insert(indices_.end(), {first, i - 1, i});
+  for (int i = first + 2; i < static_cast<int>(vertices_.size()); ++i)
+    indices_.insert(indices_.end(), {first, i - 1, i});
 }
 
 void DrawTarget::Flush() {
@@ -93,7 +94,8 @@ const Texture& DrawTarget::Cached(const std::string& key, uint64_t version, bool
   if (!texture.handle || texture.size != pixels.Size()) {
     texture.handle = MakeTexture(pixels.Size(), SDL_TEXTUREACCESS_STATIC);
   }
-  SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.All().data(), pixels.Width() * static_cast<int>(sizeof(Pixel)));
+  SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.All().data(),
+                    pixels.Width() * static_cast<int>(sizeof(Pixel)));
   texture.size = pixels.Size();
   texture.version = version;
   texture.lasting = lasting;

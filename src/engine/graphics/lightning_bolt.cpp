@@ -31,7 +31,8 @@ std::vector<Vec2> Zigzag(Vec2 from, Vec2 to, int segments, float jaggedness, Fli
   path.back() = to;
   Vec2 aside = (to - from).Perpendicular() * jaggedness;
   for (int step = segments / 2; step > 0; step /= 2, aside *= 0.7F) {
-    for (int i = step; i < segments; i += 2 * step) path[i] = (path[i - step] + path[i + step]) / 2 + aside * flicker.Next();
+    for (int i = step; i < segments; i += 2 * step)
+      path[i] = (path[i - step] + path[i + step]) / 2 + aside * flicker.Next();
   }
   return path;
 }

@@ -26,9 +26,9 @@ void LineRenderer::Draw(Painter& painter, const Pose& pose) const {
   }
   const Stroke stroke{width, color, endWidth.value_or(width), endColor.value_or(color), loop, sprite, stretchSprite};
   if (outlineWidth > 0) {
-    painter.DrawLine(path, {stroke.width + 2 * outlineWidth, outlineColor.WithAlpha(outlineColor.a * stroke.color.a),
-                            stroke.endWidth + 2 * outlineWidth,
-                            outlineColor.WithAlpha(outlineColor.a * stroke.endColor.a), loop});
+    painter.DrawLine(
+        path, {stroke.width + 2 * outlineWidth, outlineColor.WithAlpha(outlineColor.a * stroke.color.a),
+               stroke.endWidth + 2 * outlineWidth, outlineColor.WithAlpha(outlineColor.a * stroke.endColor.a), loop});
   }
   painter.DrawLine(path, stroke);
 }

@@ -104,7 +104,8 @@ struct Painter::Impl {
         polygon[i] = {pixels[i], vertices[i].uv, vertices[i].color};
       }
       if (!std::ranges::all_of(pixels, &Vec2::IsFinite) || !BoundsOf(pixels).Overlaps(state.reach)) continue;
-      ClipToRegions(polygon, regions, [&](std::span<const Vertex> piece) { target.Add(piece, texture, state.additive); });
+      ClipToRegions(polygon, regions,
+                    [&](std::span<const Vertex> piece) { target.Add(piece, texture, state.additive); });
     }
   }
 
@@ -122,7 +123,8 @@ struct Painter::Impl {
     if (IsClockwise(region.corners)) std::ranges::reverse(region.corners);
     const Rect pixels = BoundsOf(region.corners);
     const bool hasArea = polygon.size() >= 3 && pixels.Size().x > 0 && pixels.Size().y > 0;
-    if (!keepsOutside) state.reach = hasArea && pixels.Overlaps(state.reach) ? OverlapOf(state.reach, pixels) : kNowhere;
+    if (!keepsOutside)
+      state.reach = hasArea && pixels.Overlaps(state.reach) ? OverlapOf(state.reach, pixels) : kNowhere;
     if (hasArea) regions.push_back(std::move(region));
     state.regionCount = regions.size();
   }
@@ -273,7 +275,8 @@ void Painter::DrawTriangles(std::span<const Vertex> vertices, const Sprite& spri
   for (size_t i = 2; sprite && i < vertices.size(); i += 3) {
     const Vertex& corner = vertices[i];
     area += std::abs(Cross(vertices[i - 1].position - corner.position, vertices[i - 2].position - corner.position));
-    pictureArea += std::abs(Cross((vertices[i - 1].uv - corner.uv) * sprite.Size(), (vertices[i - 2].uv - corner.uv) * sprite.Size()));
+    pictureArea += std::abs(
+        Cross((vertices[i - 1].uv - corner.uv) * sprite.Size(), (vertices[i - 2].uv - corner.uv) * sprite.Size()));
   }
   const float scale = pictureArea > 0 && std::isfinite(area) ? std::sqrt(area / pictureArea) : 0;
   impl_->AddPolygons<3>(vertices, impl_->TextureOf(sprite, {scale, scale}));
@@ -281,7 +284,8 @@ void Painter::DrawTriangles(std::span<const Vertex> vertices, const Sprite& spri
 
 void Painter::DrawLine(std::span<const Vec2> points, const Stroke& stroke) {
   const float scale = stroke.sprite ? std::max(stroke.width, stroke.endWidth) / stroke.sprite.Size().y : 1;
-  impl_->AddPolygons<4>(RibbonQuads(points, stroke, 1 / PixelsPerUnit()), impl_->TextureOf(stroke.sprite, {scale, scale}));
+  impl_->AddPolygons<4>(RibbonQuads(points, stroke, 1 / PixelsPerUnit()),
+                        impl_->TextureOf(stroke.sprite, {scale, scale}));
 }
 
 void Painter::DrawText(std::string_view text, const Rect& rect, const TextStyle& style) {

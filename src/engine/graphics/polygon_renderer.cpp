@@ -28,7 +28,8 @@ void PolygonRenderer::Draw(Painter& painter, const Pose& pose) const {
       painter.Clip(corners);
       painter.DrawTiled(sprite, bounds, sprite.Bounds(), color);
     } else {
-      painter.DrawTriangles(std::array<Vertex, 3>{{{corners[0], {}, color}, {corners[1], {}, color}, {corners[2], {}, color}}});
+      painter.DrawTriangles(
+          std::array<Vertex, 3>{{{corners[0], {}, color}, {corners[1], {}, color}, {corners[2], {}, color}}});
     }
   }
 }

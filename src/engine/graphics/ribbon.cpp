@@ -92,7 +92,8 @@ std::vector<Vertex> RibbonQuads(std::span<const Vec2> points, const Stroke& stro
     if (stroke.sprite) {
       const float length = ribs.back().distance;
       const float natural = std::max(stroke.width, stroke.endWidth) * stroke.sprite.Size().x / stroke.sprite.Size().y;
-      AddTextured(ribs[i - 1], ribs[i], stroke.stretchSprite ? length : std::max(natural, length / kMostRepeats), quads);
+      AddTextured(ribs[i - 1], ribs[i], stroke.stretchSprite ? length : std::max(natural, length / kMostRepeats),
+                  quads);
     } else {
       AddPlain(ribs[i - 1], ribs[i], pixel, quads);
     }

@@ -33,10 +33,11 @@ std::shared_ptr<SpriteData> Load(const Value& name) {
   if (const auto point = svg->Numbers("data-pivot", 2); !point.empty()) {
     pivot = {point[0] - box[0], size.y - (point[1] - box[1])};
   }
-  auto data = std::make_shared<SpriteData>(SpriteData{.id = NextPictureId(),
-                                                      .name = name.AsText(),
-                                                      .bounds = {-pivot / kSvgUnitsPerUnit, (size - pivot) / kSvgUnitsPerUnit},
-                                                      .svg = svg});
+  auto data =
+      std::make_shared<SpriteData>(SpriteData{.id = NextPictureId(),
+                                              .name = name.AsText(),
+                                              .bounds = {-pivot / kSvgUnitsPerUnit, (size - pivot) / kSvgUnitsPerUnit},
+                                              .svg = svg});
   if (const auto edges = svg->Numbers("data-border", 4); !edges.empty()) {
     data->border = {edges[0] / kSvgUnitsPerUnit, edges[1] / kSvgUnitsPerUnit, edges[2] / kSvgUnitsPerUnit,
                     edges[3] / kSvgUnitsPerUnit};

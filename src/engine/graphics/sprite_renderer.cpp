@@ -25,7 +25,9 @@ void SpriteRenderer::Describe(Class<SpriteRenderer>& c) {
       .Field("outline", &SpriteRenderer::outline_);
 }
 
-Vec2 SpriteRenderer::WorldToPixel(Vec2 worldPoint) const { return sprite.ToPixel(object().ToLocal(worldPoint) * Flip()); }
+Vec2 SpriteRenderer::WorldToPixel(Vec2 worldPoint) const {
+  return sprite.ToPixel(object().ToLocal(worldPoint) * Flip());
+}
 
 std::optional<Rect> SpriteRenderer::LocalBounds() const {
   if (!outline_.empty()) return BoundsOf(outline_);
@@ -45,7 +47,9 @@ void SpriteRenderer::Draw(Painter& painter, const Pose& pose) const {
   DrawPicture(painter, pose, color);
 }
 
-void SpriteRenderer::OnCloned(const Component& original) { sprite = static_cast<const SpriteRenderer&>(original).sprite; }
+void SpriteRenderer::OnCloned(const Component& original) {
+  sprite = static_cast<const SpriteRenderer&>(original).sprite;
+}
 
 Rect SpriteRenderer::PictureRect() const {
   if (drawMode == DrawMode::kSimple) return sprite.Bounds();

@@ -26,7 +26,8 @@ float HighestDensity(Vec2 size) {
 }
 
 int ChooseLevel(const SpriteData& sprite, float density) {
-  const float wanted = std::ceil(LevelOf(density) - kLevelTolerance) - 2.0F * static_cast<float>(Quality().textureHalvings);
+  const float wanted =
+      std::ceil(LevelOf(density) - kLevelTolerance) - 2.0F * static_cast<float>(Quality().textureHalvings);
   const float highest = std::floor(LevelOf(HighestDensity(sprite.bounds.Size())));
   return static_cast<int>(std::min(std::max<float>(kLowestLevel, wanted), highest));
 }
@@ -55,7 +56,8 @@ void SpreadEdgeColors(PixelBuffer& picture) {
     for (int x = 0; x < width; ++x) {
       const Pixel* pixel = pixels + static_cast<ptrdiff_t>(y) * width + x;
       const bool inner = x > 0 && y > 0 && x < width - 1 && y < height - 1;
-      if (pixel->a == 0 || (inner && pixel[-1].a != 0 && pixel[1].a != 0 && pixel[-width].a != 0 && pixel[width].a != 0)) {
+      if (pixel->a == 0 ||
+          (inner && pixel[-1].a != 0 && pixel[1].a != 0 && pixel[-width].a != 0 && pixel[width].a != 0)) {
         continue;
       }
       for (int i = 0; i < 9; ++i) {

@@ -12,7 +12,10 @@ constexpr float kCornerSlack = 1e-4F;
 }  // namespace
 
 void TileMap::Describe(Class<TileMap>& c) {
-  c.Base<Renderer>().Field("cellSize", &TileMap::cellSize).Field("tile", &TileMap::tile).Field("blocks", &TileMap::blocks);
+  c.Base<Renderer>()
+      .Field("cellSize", &TileMap::cellSize)
+      .Field("tile", &TileMap::tile)
+      .Field("blocks", &TileMap::blocks);
 }
 
 bool TileMap::HasTile(Cell cell) const {
@@ -42,7 +45,8 @@ Vec2 TileMap::CellToWorld(Cell cell) const { return object().ToWorld(Vec2(cell.x
 
 void TileMap::Draw(Painter& painter, const Pose& pose) const {
   painter.Transform({pose.position, pose.angle, pose.scale * cellSize});
-  for (const Rect& block : blocks) painter.DrawTiled(tile, {block.min, block.max + Vec2(1, 1)}, {{0, 0}, {1, 1}}, color);
+  for (const Rect& block : blocks)
+    painter.DrawTiled(tile, {block.min, block.max + Vec2(1, 1)}, {{0, 0}, {1, 1}}, color);
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ std::filesystem::path FindFont(const char* fileName) {
   namespace fs = std::filesystem;
   for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
     std::error_code missing;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, missing)) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, missing)) {
       if (entry.path().filename() == fileName) return entry.path();
     }
   }
@@ -80,7 +81,8 @@ float Typeface::Width(std::string_view text) {
 size_t Typeface::SameFontLength(std::string_view text) const {
   const Font& font = FontOfFirst(text);
   size_t length = 0;
-  while (length < text.size() && &FontOfFirst(text.substr(length)) == &font) length += CharacterLength(text.substr(length));
+  while (length < text.size() && &FontOfFirst(text.substr(length)) == &font)
+    length += CharacterLength(text.substr(length));
   return length;
 }
 

@@ -142,8 +142,8 @@ class Window::Impl {
     if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return;
     const bool down = event.state == SDL_PRESSED;
     if (down) SetPaused(false);  // Without a window manager, nothing hands the focus back.
-    input::FeedMouseButton(event.button == SDL_BUTTON_LEFT ? input::MouseButton::kLeft : input::MouseButton::kRight, down,
-                           MousePixel(event.x, event.y));
+    input::FeedMouseButton(event.button == SDL_BUTTON_LEFT ? input::MouseButton::kLeft : input::MouseButton::kRight,
+                           down, MousePixel(event.x, event.y));
   }
 
   void HandleKey(const SDL_KeyboardEvent& event) {
