@@ -47,6 +47,7 @@ void ConsumeWheel();
 bool KeyPressed(std::string_view key);
 bool KeyHeld(std::string_view key);
 bool KeyReleased(std::string_view key);
+bool AnyKeyPressed();
 /// The back key (Esc) went down in this frame.
 bool BackPressed();
 

@@ -30,6 +30,7 @@ class Button : public Control {
   bool IsPressed() const { return presses_ > 0; }
 
   Look CurrentLook() const override;
+  void PaintOver(Painter& painter, const Placement& placement, Color tint) const override;
   void OnPress(const Pointer& pointer) override;
   void OnRelease(const Pointer& pointer) override;
   void OnClick(const Pointer& pointer) override;
@@ -44,6 +45,7 @@ class Button : public Control {
  private:
   float Swell() const;
   void EaseSwell();
+  void LetGo();
 
   int presses_ = 0;
   bool hovered_ = false;

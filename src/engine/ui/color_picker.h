@@ -31,7 +31,8 @@ class ColorPicker : public Control, public DragHandler {
 
   void OnEnable() override { SetColorWithoutNotify(color); }
   void OnFieldsChanged() override { SetColorWithoutNotify(color); }
-  void OnPress(const Pointer& pointer) override;
+  bool DragsAtOnce() const override { return true; }
+  void OnDragBegin(const Pointer& pointer) override;
   void OnDrag(const Pointer& pointer) override;
 
  private:

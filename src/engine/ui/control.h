@@ -3,7 +3,13 @@
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
+namespace engine {
+class Painter;
+}
+
 namespace engine::ui {
+
+struct Placement;
 
 /// Something that the player works. Its whole rectangle takes touches, with or without a picture.
 class Control : public Component, public PointerHandler {
@@ -23,6 +29,8 @@ class Control : public Component, public PointerHandler {
     float scale = 1;
   };
   virtual Look CurrentLook() const;
+  /// Draws over its children, in its own reference units.
+  virtual void PaintOver(Painter& /*painter*/, const Placement& /*placement*/, Color /*tint*/) const {}
 };
 
 }  // namespace engine::ui

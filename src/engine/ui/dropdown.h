@@ -20,7 +20,7 @@ class Dropdown : public Button {
   int value = 0;
   /// Shows the chosen option.
   Ref<Text> caption;
-  /// The open list: a canvas that is a button, to close it, with a frame "list" and in that an object "rows".
+  /// The open list: a canvas that is a button, to close it, with a column "rows".
   Template listTemplate;
   /// One row: a toggle with a text.
   Template rowTemplate;

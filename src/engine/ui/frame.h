@@ -44,11 +44,14 @@ class Frame : public Component {
   /// Along the axes that stretch.
   Margins margins;
   /// Its own point, from (0, 0) to (1, 1), that sits on the anchor and about which it scales and turns. Without one,
-  /// the point like the anchor sits there (top left on top left) and it scales and turns about its centre.
+  /// it lies inside the edges it is anchored to, is otherwise centred there, and it scales and turns about its centre.
   std::optional<Vec2> pivot;
   /// Inside a layout: its share of the room left over along a row or column; and whether it is left out and anchored.
   float grow = 0;
   bool ignoreLayout = false;
+
+  /// Moves the anchor to that share of the parent, as a marker or a handle does.
+  void AnchorAt(Vec2 fraction);
 
   /// Its size now, after stretching and layout and before scale.
   Vec2 ActualSize() const;
@@ -76,6 +79,7 @@ struct Placement {
   Pose pose;
   Vec2 size;
 
+  Rect LocalRect() const { return Rect::Around({}, size); }
   Rect ScreenRect() const;
   bool Contains(Vec2 pixel) const;
   /// A pixel as a share of the rectangle, from (0, 0) at its bottom left to (1, 1); not clamped.

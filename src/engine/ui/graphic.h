@@ -19,7 +19,7 @@ class Graphic : public Component {
 
   void SetColor(Color value) { color = value; }
 
-  /// Draws in pixels; `tint` comes from the groups and controls above.
+  /// Draws in its own reference units, measured from its centre; `tint` comes from the groups and controls above.
   virtual void Paint(Painter& painter, const Placement& placement, Color tint) const = 0;
 };
 

@@ -14,7 +14,7 @@ class Image : public Graphic {
     /// Sliced when the sprite has a border, else stretched.
     kAuto,
     kSimple,
-    /// As large as fits without distortion, centred: for icons.
+    /// As large as fits without distortion, centred: for icons. Without a sprite it draws nothing.
     kKeepAspect,
     /// The sprite's border keeps its size.
     kSliced,

@@ -24,7 +24,7 @@ class Layout : public Component {
     float grow = 0;
     Rect place;
   };
-  /// The size that the slots need, padding included. An axis of `room` is 0 where the size is still open.
+  /// The size that the slots need, padding included. `room` is what its frame would give it.
   virtual Vec2 Measure(const std::vector<Slot>& slots, Vec2 room) const = 0;
   virtual void Arrange(std::vector<Slot>& slots, Vec2 room) const = 0;
 };

@@ -22,6 +22,7 @@ struct Pointer {
 
 /// Derive a component from this too, to hear of presses on its object's images or those below it. A press goes to the
 /// nearest object with a running handler, from the one touched upward, and there to all of them.
+/// On an object with a collider, it hears of the first finger's presses and releases in the world.
 class PointerHandler {
  public:
   virtual ~PointerHandler() = default;
@@ -43,6 +44,8 @@ class DragHandler {
 
   /// False leaves this drag to a handler further up, such as the scroll view round a cell.
   virtual bool WantsDrag(const Pointer& /*pointer*/) const { return true; }
+  /// True to begin with the press, without waiting for the finger to move.
+  virtual bool DragsAtOnce() const { return false; }
   virtual void OnDragBegin(const Pointer& /*pointer*/) {}
   /// In every frame in which the finger has moved, the first included.
   virtual void OnDrag(const Pointer& /*pointer*/) {}

@@ -18,6 +18,8 @@ class ScrollView : public Control, public DragHandler {
   bool horizontal = true;
   bool vertical = true;
   bool inertia = true;
+  /// Draws a thin bar along the edge while there is more to see.
+  bool showBar = true;
   /// Units a second; set it to zero to stop a fling.
   Vec2 velocity;
   /// With `NormalizedPosition`, whenever the content moves.
@@ -34,9 +36,9 @@ class ScrollView : public Control, public DragHandler {
   bool TurnWheel(float notches);
 
   Look CurrentLook() const override { return {}; }
+  void PaintOver(Painter& painter, const Placement& placement, Color tint) const override;
   void OnLateFrame() override;
   void OnDisable() override;
-  void OnPress(const Pointer& pointer) override;
   void OnDragBegin(const Pointer& pointer) override;
   void OnDrag(const Pointer& pointer) override;
   void OnDragEnd(const Pointer& pointer) override;

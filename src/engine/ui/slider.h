@@ -32,7 +32,7 @@ class Slider : public Control, public DragHandler {
 
   Look CurrentLook() const override;
   void OnLateFrame() override { ShowValue(); }
-  void OnPress(const Pointer& pointer) override { OnDrag(pointer); }
+  bool DragsAtOnce() const override { return true; }
   void OnDrag(const Pointer& pointer) override;
 
  private:

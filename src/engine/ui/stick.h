@@ -31,9 +31,10 @@ class Stick : public Control, public DragHandler {
 
   void OnFrame() override;
   void OnDisable() override;
-  void OnPress(const Pointer& pointer) override;
+  bool DragsAtOnce() const override { return true; }
+  void OnDragBegin(const Pointer& pointer) override;
   void OnDrag(const Pointer& pointer) override;
-  void OnRelease(const Pointer& pointer) override;
+  void OnDragEnd(const Pointer& pointer) override;
 
  private:
   void Deflect(Vec2 deflection, bool held);

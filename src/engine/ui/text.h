@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -11,8 +10,7 @@ namespace engine::ui {
 class Text : public Graphic {
  public:
   static void Describe(Class<Text>& c);
-  Text();
-  ~Text() override;
+  Text() { blocksTouches = false; }
 
   std::string text;
   /// The font's size in reference units.
@@ -32,11 +30,6 @@ class Text : public Graphic {
   std::string PlainText() const;
 
   void Paint(Painter& painter, const Placement& placement, Color tint) const override;
-
- private:
-  struct Typeset;
-  /// Kept until the text, its style or its rectangle changes.
-  mutable std::unique_ptr<Typeset> typeset_;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,116 @@
+#include "engine/ui/button.h"
+
+#include "engine/graphics/painter.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/frame.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr float kHoverScale = 1.05F;
+constexpr float kPressedScale = 0.93F;
+constexpr float kSwellSeconds = 0.07F;
+constexpr Color kPressedTint{0.88F, 0.88F, 0.9F, 1};
+
+constexpr float kCapHeight = 44;
+constexpr float kCapPadding = 11;
+constexpr float kCapLip = 6;
+constexpr float kCapFontSize = 26;
+
+}  // namespace
+
+void Button::Describe(Class<Button>& c) {
+  c.Base<Control>().Field("onClick", &Button::onClick).Field("onDown", &Button::onDown).Field("onUp", &Button::onUp);
+  c.Field("key", &Button::key).Field("otherKey", &Button::otherKey).Field("showKey", &Button::showKey);
+  c.Field("feedback", &Button::feedback).Operation("Click", &Button::Click);
+}
+
+void Button::Click() {
+  if (!IsUsable()) return;
+  Clicked();
+  onClick.Invoke();
+}
+
+float Button::Swell() const {
+  return Lerp(swellFrom_, swellTo_, static_cast<float>(UnscaledNow() - swellSince_) / kSwellSeconds);
+}
+
+void Button::EaseSwell() {
+  swellFrom_ = Swell();
+  swellTo_ = IsPressed() ? kPressedScale : hovered_ ? kHoverScale : 1;
+  swellSince_ = UnscaledNow();
+}
+
+Control::Look Button::CurrentLook() const {
+  if (!feedback || !interactable) return Control::CurrentLook();
+  return {IsPressed() ? kPressedTint : Color{}, Swell()};
+}
+
+void Button::PaintOver(Painter& painter, const Placement& placement, Color tint) const {
+  if (key.empty() || !showKey) return;
+  const std::string label = key == "Escape" ? "Esc" : key;
+  TextStyle style;
+  style.size = kCapFontSize;
+  style.color = style.outlineColor * tint;
+  const Vec2 size{std::max(kCapHeight, MeasureText(label, style).x + 2 * kCapPadding), kCapHeight};
+  const Vec2 corner{placement.size.x / 2 + kCapLip - size.x, -placement.size.y / 2 - kCapLip};
+  painter.DrawSliced(Sprite::Named("ui/key_cap"), {corner, corner + size}, tint, kSvgUnitsPerUnit);
+  painter.DrawText(label, {corner + kUp * kCapLip, corner + size}, style);
+}
+
+void Button::OnPress(const Pointer& /*pointer*/) {
+  if (!IsUsable() || ++presses_ > 1) return;
+  EaseSwell();
+  onDown.Invoke();
+}
+
+void Button::OnRelease(const Pointer& /*pointer*/) {
+  if (presses_ > 1) {
+    --presses_;
+  } else {
+    LetGo();
+  }
+}
+
+void Button::LetGo() {
+  if (!IsPressed()) return;
+  presses_ = 0;
+  EaseSwell();
+  onUp.Invoke();
+}
+
+void Button::OnClick(const Pointer& /*pointer*/) { Click(); }
+
+void Button::OnPointerEnter(const Pointer& /*pointer*/) {
+  hovered_ = true;
+  EaseSwell();
+}
+
+void Button::OnPointerExit(const Pointer& /*pointer*/) {
+  hovered_ = false;
+  EaseSwell();
+}
+
+void Button::OnDisable() {
+  if (!IsUnloading()) LetGo();
+}
+
+void Toggle::Describe(Class<Toggle>& c) {
+  c.Base<Button>().Field("isOn", &Toggle::isOn).Field("whenOn", &Toggle::whenOn).Field("whenOff", &Toggle::whenOff);
+  c.Field("onValueChanged", &Toggle::onValueChanged).Operation("SetOn", &Toggle::SetOn);
+}
+
+void Toggle::SetOn(bool on) {
+  const bool changed = on != isOn;
+  SetOnWithoutNotify(on);
+  if (changed) onValueChanged.Invoke(on);
+}
+
+void Toggle::SetOnWithoutNotify(bool on) {
+  isOn = on;
+  if (whenOn) whenOn->SetActive(on);
+  if (whenOff) whenOff->SetActive(!on);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,56 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/per_run.h"
+#include "engine/runtime.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/tree.h"
+
+namespace engine::ui {
+namespace {
+
+struct RunningCanvases {
+  std::vector<Ref<Canvas>> list;
+};
+
+/// Sorts in tree order.
+std::vector<int> TreePosition(const Object* object) {
+  std::vector<int> position;
+  for (; object != nullptr; object = object->Parent()) position.insert(position.begin(), object->SiblingIndex());
+  return position;
+}
+
+}  // namespace
+
+float PixelsPerReferenceUnit() {
+  const Vec2 screen = ScreenSize();
+  return std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
+}
+
+std::vector<const Canvas*> CanvasesInOrder() {
+  std::vector<const Canvas*> canvases;
+  for (const Canvas* canvas : PerRun<RunningCanvases>().list) {
+    if (canvas != nullptr && !canvas->IsDoomed()) canvases.push_back(canvas);
+  }
+  std::ranges::stable_sort(canvases, [](const Canvas* a, const Canvas* b) {
+    if (a->world != b->world) return a->world;
+    if (a->order != b->order || a->world) return a->order < b->order;
+    return TreePosition(&a->object()) < TreePosition(&b->object());
+  });
+  return canvases;
+}
+
+void Canvas::Describe(Class<Canvas>& c) {
+  c.Field("order", &Canvas::order).Field("world", &Canvas::world).Field("upright", &Canvas::upright);
+}
+
+void Canvas::OnEnable() { PerRun<RunningCanvases>().list.emplace_back(this); }
+
+void Canvas::OnDisable() {
+  std::erase_if(PerRun<RunningCanvases>().list, [this](const Canvas* each) { return each == nullptr || each == this; });
+}
+
+void Group::Describe(Class<Group>& c) {
+  c.Field("alpha", &Group::alpha).Field("blocksTouches", &Group::blocksTouches).Field("interactable", &Group::interactable);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/ui/frame.h"
+
+// Walking the canvases. Nothing about an object's place is stored: it is worked out from the tree whenever a picture is
+// drawn or a point is tested, so it is never stale and costs nothing in between.
+namespace engine::ui {
+
+class Canvas;
+class Control;
+class Graphic;
+class Group;
+class Layout;
+
+/// An object and its enabled interface components.
+struct Node {
+  explicit Node(const Object& target);
+
+  const Object* object;
+  const Frame* frame = nullptr;
+  const Layout* layout = nullptr;
+  const Canvas* canvas = nullptr;
+  const Group* group = nullptr;
+  const Control* control = nullptr;
+  bool clips = false;
+
+  void ForEachGraphic(const std::function<void(const Graphic&)>& visit) const;
+  /// The active children in order, but for those that are canvases and so have their own turn.
+  void ForEachChild(const Placement& placement, const std::function<void(const Node&, const Placement&)>& visit) const;
+};
+
+/// Where its frame puts it before its object's pose applies, measured from the centre of a parent of that size.
+Rect AnchoredRect(const Node& node, Vec2 parentSize);
+
+/// The running canvases, from back to front.
+std::vector<const Canvas*> CanvasesInOrder();
+
+/// The groups on and above an object, taken together.
+struct GroupEffect {
+  float alpha = 1;
+  bool blocksTouches = true;
+  bool interactable = true;
+};
+GroupEffect GroupEffectOn(const Object* object);
+
+/// The topmost object that takes touches at a pixel, or none.
+Object* TopObjectAt(Vec2 pixel);
+
+/// The components of an object that are running and derive from `Handler`.
+template <class Handler>
+std::vector<Ref<Handler>> RunningHandlers(const Object& object) {
+  std::vector<Ref<Handler>> handlers;
+  for (const auto& component : object.Components()) {
+    if (!component->IsRunning() || component->IsDoomed()) continue;
+    if (auto* handler = dynamic_cast<Handler*>(component.get())) handlers.emplace_back(handler);
+  }
+  return handlers;
+}
+
+/// The object that a press on `touched` goes to, or none.
+Object* PressTarget(Object* touched);
+/// A pixel at which a finger would press `target` as things stand, or none.
+std::optional<Vec2> PixelThatPresses(const Object& target);
+
+}  // namespace engine::ui
