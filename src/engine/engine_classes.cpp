@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/graphics_classes.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ void RegisterEngineClasses([[maybe_unused]] Registry& registry) {
   registry.Add<AudioSource>();
   // PENDING(effects): register Animator, Skeleton and ParticleEmitter
 
-  // PENDING(interface): register
+  ui::RegisterClasses(registry);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/input/feed.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 namespace {
@@ -53,7 +55,8 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
   Scheduler& scheduler = Scheduler::Current();
   detail::AdvanceClock();
 
-  // PENDING(interface): pointer events to controls and world colliders
+  input::BeginFrame();
+  ui::DispatchInput();
 
   detail::RunDueSteps(&RunStep);
   world.RunCallbacks(Hook::kFrame);

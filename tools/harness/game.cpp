@@ -11,6 +11,8 @@
 #include "engine/scene/content.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/input/feed.h"
+#include "engine/ui/interface.h"
 
 namespace harness {
 namespace {
@@ -83,18 +85,18 @@ bool Game::WaitUntil(const std::function<bool()>& done, float seconds) {
 void Game::Down(int finger, Vec2 pixel) {
   CheckFinger(finger);
   fingers_[finger] = pixel;
-  // PENDING(interface)
+  engine::input::FeedTouchDown(finger, pixel);
 }
 
 void Game::Move(int finger, Vec2 pixel) {
   CheckFinger(finger);
   fingers_[finger] = pixel;
-  // PENDING(interface)
+  engine::input::FeedTouchMove(finger, pixel);
 }
 
 void Game::Up(int finger) {
   CheckFinger(finger);
-  // PENDING(interface)
+  engine::input::FeedTouchUp(finger);
 }
 
 void Game::Tap(Vec2 pixel) {
@@ -114,11 +116,21 @@ void Game::Glide(int finger, Vec2 pixel, float seconds) {
   }
 }
 
-void Game::Press(const std::string& name) { throw std::runtime_error("PENDING(interface) " + name); }
+void Game::Press(const std::string& name) {
+  for (const engine::ui::Pressable& control : engine::ui::Pressables()) {
+    if (control.object->name != name) continue;
+    if (const std::optional<Vec2> pixel = engine::ui::Reveal(*control.object)) return Tap(*pixel);
+  }
+  throw std::runtime_error("no control named \"" + name + "\" can be pressed: it is missing, hidden or covered");
+}
 
-std::vector<Control> Game::Controls() const { return {}; }  // PENDING(interface)
+std::vector<Control> Game::Controls() const {
+  std::vector<Control> controls;
+  for (const auto& [object, pixel] : engine::ui::Pressables()) controls.push_back({object->name, pixel});
+  return controls;
+}
 
-std::vector<std::string> Game::Texts() const { return {}; }  // PENDING(interface)
+std::vector<std::string> Game::Texts() const { return engine::ui::VisibleTexts(); }
 
 bool Game::Shows(const std::string& text) const {
   return std::ranges::any_of(Texts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
