@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/engine_classes.h"
+#include "engine/input/feed.h"
 #include "engine/per_run.h"
 #include "engine/random.h"
 #include "engine/scene/registry.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
-#include "engine/input/feed.h"
 #include "engine/ui/interface.h"
 
 namespace engine {

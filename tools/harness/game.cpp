@@ -7,11 +7,11 @@
 #include "app/launch.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/feed.h"
 #include "engine/log.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "engine/input/feed.h"
 #include "engine/ui/interface.h"
 
 namespace harness {

@@ -110,7 +110,9 @@ void AdvanceKeys(State& state, Pending& fed) {
 }
 
 Vec2 Direction(std::string_view left, std::string_view right, std::string_view down, std::string_view up) {
-  const auto axis = [](std::string_view less, std::string_view more) { return int{KeyHeld(more)} - int{KeyHeld(less)}; };
+  const auto axis = [](std::string_view less, std::string_view more) {
+    return int{KeyHeld(more)} - int{KeyHeld(less)};
+  };
   return {axis(left, right), axis(down, up)};
 }
 

@@ -50,7 +50,9 @@ void Canvas::OnDisable() {
 }
 
 void Group::Describe(Class<Group>& c) {
-  c.Field("alpha", &Group::alpha).Field("blocksTouches", &Group::blocksTouches).Field("interactable", &Group::interactable);
+  c.Field("alpha", &Group::alpha)
+      .Field("blocksTouches", &Group::blocksTouches)
+      .Field("interactable", &Group::interactable);
 }
 
 }  // namespace engine::ui

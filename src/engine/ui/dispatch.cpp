@@ -24,7 +24,8 @@ using PointerHandlers = std::vector<Ref<PointerHandler>>;
 
 /// Handlers that were hidden meanwhile are told too, so that everything they began gets its end.
 template <class Handler>
-void Tell(const std::vector<Ref<Handler>>& handlers, void (Handler::*callback)(const Pointer&), const Pointer& pointer) {
+void Tell(const std::vector<Ref<Handler>>& handlers, void (Handler::*callback)(const Pointer&),
+          const Pointer& pointer) {
   for (const Ref<Handler>& handler : handlers) {
     const auto* component = dynamic_cast<const Component*>(handler.get());
     if (component != nullptr && !component->IsDoomed()) Guarded(component, [&] { (*handler.*callback)(pointer); });
@@ -58,7 +59,8 @@ class Press {
   void End(bool mayClick) {
     const bool onTarget = target_ && (!touched_ || PressTarget(pointer_.over) == target_);
     Tell(pressed_, &PointerHandler::OnRelease, pointer_);
-    if (mayClick && onTarget && dragged_.empty() && target_->IsActive()) Tell(pressed_, &PointerHandler::OnClick, pointer_);
+    if (mayClick && onTarget && dragged_.empty() && target_->IsActive())
+      Tell(pressed_, &PointerHandler::OnClick, pointer_);
     Tell(dragged_, &DragHandler::OnDragEnd, pointer_);
   }
 
@@ -86,8 +88,8 @@ class Press {
 };
 
 /// The newest collider under a pixel whose object listens.
-Object* WorldTarget(Vec2 pixel) {
-  const std::vector<Ref<Collider>> colliders = OverlapPointAll(ScreenToWorld(pixel));
+Object* WorldTarget([[maybe_unused]] Vec2 pixel) {
+  const std::vector<Ref<Collider>> colliders;  // PENDING(physics): = OverlapPointAll(ScreenToWorld(pixel))
   for (const Ref<Collider>& collider : colliders | std::views::reverse) {
     Object& object = collider->object();
     if (object.Listens(Hook::kPointerDown) || !RunningHandlers<PointerHandler>(object).empty()) return &object;

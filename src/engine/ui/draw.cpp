@@ -13,7 +13,8 @@ namespace {
 constexpr float kOverhang = 0.25F;
 
 Rect Intersection(const Rect& a, const Rect& b) {
-  return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)}, {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+  return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+          {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
 }
 
 bool IsNearView(const Placement& placement, const Rect& view) {
@@ -60,7 +61,8 @@ void CollectTexts(const Node& node, const Placement& placement, Rect view, std::
     if (text != nullptr && !text->text.empty() && text->color.a > 0 && inView) texts.push_back(text->PlainText());
   });
   if (node.clips) view = covered;
-  node.ForEachChild(placement, [&](const Node& child, const Placement& place) { CollectTexts(child, place, view, texts); });
+  node.ForEachChild(placement,
+                    [&](const Node& child, const Placement& place) { CollectTexts(child, place, view, texts); });
 }
 
 }  // namespace

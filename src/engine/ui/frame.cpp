@@ -18,14 +18,14 @@ constexpr ui::Anchor Across(float y) { return {{0, y}, {1, y}}; }
 constexpr ui::Anchor Upright(float x) { return {{x, 0}, {x, 1}}; }
 
 constexpr NamedAnchor kAnchors[] = {
-    {"top-left", At(0, 1)},       {"top", At(0.5F, 1)},
-    {"top-right", At(1, 1)},      {"left", At(0, 0.5F)},
-    {"center", At(0.5F, 0.5F)},   {"right", At(1, 0.5F)},
-    {"bottom-left", At(0, 0)},    {"bottom", At(0.5F, 0)},
-    {"bottom-right", At(1, 0)},   {"top-stretch", Across(1)},
+    {"top-left", At(0, 1)},           {"top", At(0.5F, 1)},
+    {"top-right", At(1, 1)},          {"left", At(0, 0.5F)},
+    {"center", At(0.5F, 0.5F)},       {"right", At(1, 0.5F)},
+    {"bottom-left", At(0, 0)},        {"bottom", At(0.5F, 0)},
+    {"bottom-right", At(1, 0)},       {"top-stretch", Across(1)},
     {"middle-stretch", Across(0.5F)}, {"bottom-stretch", Across(0)},
-    {"left-stretch", Upright(0)}, {"center-stretch", Upright(0.5F)},
-    {"right-stretch", Upright(1)}, {"stretch", {{0, 0}, {1, 1}}},
+    {"left-stretch", Upright(0)},     {"center-stretch", Upright(0.5F)},
+    {"right-stretch", Upright(1)},    {"stretch", {{0, 0}, {1, 1}}},
 };
 
 /// [x, y], which stands for [x, y, x, y], or all four.

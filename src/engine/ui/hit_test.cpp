@@ -18,7 +18,8 @@ void CollectHits(const Node& node, const Placement& placement, Vec2 pixel, std::
   } else if (node.clips) {
     return;
   }
-  node.ForEachChild(placement, [&](const Node& child, const Placement& place) { CollectHits(child, place, pixel, hits); });
+  node.ForEachChild(placement,
+                    [&](const Node& child, const Placement& place) { CollectHits(child, place, pixel, hits); });
 }
 
 /// From back to front.
@@ -75,7 +76,8 @@ void CollectPressables(const Node& node, const Placement& placement, std::vector
       found.push_back({&object, *pixel});
     }
   }
-  node.ForEachChild(placement, [&](const Node& child, const Placement& place) { CollectPressables(child, place, found); });
+  node.ForEachChild(placement,
+                    [&](const Node& child, const Placement& place) { CollectPressables(child, place, found); });
 }
 
 }  // namespace

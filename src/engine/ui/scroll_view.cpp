@@ -28,7 +28,9 @@ Rect RectWithin(const Placement& outer, const Object& inner) {
 
 void ScrollView::Describe(Class<ScrollView>& c) {
   c.Base<Control>().Field("content", &ScrollView::content).Field("horizontal", &ScrollView::horizontal);
-  c.Field("vertical", &ScrollView::vertical).Field("inertia", &ScrollView::inertia).Field("showBar", &ScrollView::showBar);
+  c.Field("vertical", &ScrollView::vertical)
+      .Field("inertia", &ScrollView::inertia)
+      .Field("showBar", &ScrollView::showBar);
   c.Field("onValueChanged", &ScrollView::onValueChanged).Readout("normalizedPosition", &ScrollView::NormalizedPosition);
   c.Operation("SetNormalizedPosition", &ScrollView::SetNormalizedPosition).Operation("ScrollBy", &ScrollView::ScrollBy);
 }
@@ -69,7 +71,8 @@ void ScrollView::ScrollTo(Object* target) {
   const Rect wanted = RectWithin(placement, *target);
   Vec2 offset;
   for (const auto axis : {&Vec2::x, &Vec2::y}) {
-    offset.*axis = std::max(0.0F, view.min.*axis - wanted.min.*axis) + std::min(0.0F, view.max.*axis - wanted.max.*axis);
+    offset.*axis =
+        std::max(0.0F, view.min.*axis - wanted.min.*axis) + std::min(0.0F, view.max.*axis - wanted.max.*axis);
   }
   velocity = {};
   MoveContent(content->object().LocalPosition() + offset);

@@ -20,7 +20,8 @@ void Slider::SetValue(float wanted) {
 
 void Slider::SetValueWithoutNotify(float wanted) {
   if (std::isnan(wanted)) return;
-  value = std::clamp(wholeNumbers ? std::round(wanted) : wanted, std::min(minValue, maxValue), std::max(minValue, maxValue));
+  value = std::clamp(wholeNumbers ? std::round(wanted) : wanted, std::min(minValue, maxValue),
+                     std::max(minValue, maxValue));
   ShowValue();
 }
 

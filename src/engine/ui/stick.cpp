@@ -35,7 +35,8 @@ void Stick::OnDragBegin(const Pointer& pointer) {
 }
 
 void Stick::OnDrag(const Pointer& pointer) {
-  if (finger_ == pointer.id) Deflect((PlacementOf(object()).Fraction(pointer.position) - Vec2{0.5F, 0.5F}) / kTravel, true);
+  if (finger_ == pointer.id)
+    Deflect((PlacementOf(object()).Fraction(pointer.position) - Vec2{0.5F, 0.5F}) / kTravel, true);
 }
 
 void Stick::OnDragEnd(const Pointer& pointer) {

@@ -55,13 +55,15 @@ TEST(InterfaceLayout, FramesConvertToAndFromTheWorld) {
   coin->SetWorldPoint({9, 4});
   EXPECT_LT(Distance(coin->ScreenPoint(), WorldToScreen({9, 4})), 0.01F);
 
-  game.Build(R"({"position": [8, 2], "angle": 90, "children": [{"extends": "ui/world_bar", "params": {"size": [200, 50]}}]})");
+  game.Build(
+      R"({"position": [8, 2], "angle": 90, "children": [{"extends": "ui/world_bar", "params": {"size": [200, 50]}}]})");
   ExpectRect("WorldBar", {WorldToScreen({7, 1.75}), WorldToScreen({9, 2.25})});
 }
 
 TEST(InterfaceLayout, HitTestsHeedOrderLayersGroupsAndClips) {
   TestGame game;
-  game.Build(R"({"name": "front", "layer": 3, "components": {"Canvas": {"order": 1}, "Image": {"color": "#00000000"}}})");
+  game.Build(
+      R"({"name": "front", "layer": 3, "components": {"Canvas": {"order": 1}, "Image": {"color": "#00000000"}}})");
   game.Build(R"({"extends": "ui/canvas", "children": [
     {"extends": "ui/panel"}, {"extends": "ui/label", "params": {"text": "Hello"}},
     {"components": {"Group": {"blocksTouches": false}, "Image": {}}},
