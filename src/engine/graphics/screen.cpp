@@ -45,7 +45,7 @@ class Offscreen {
 
 void DrawFrame(Painter& painter) {
   DrawWorld(painter);
-  // PENDING(interface): ui::Draw(painter);
+  ui::Draw(painter);
 }
 
 PixelBuffer PaintOffscreen(Vec2 size, const std::function<void(Painter&)>& paint) {

@@ -152,7 +152,7 @@ void FeedKey(std::string_view key, bool down) {
   Pending& fed = Fed();
   const std::string name(key);
   if (down && key == "Backspace") fed.text += '\b';
-  if (down && (key == "Return" || key == "Keypad Enter")) fed.text += '\n';
+  if (down && key == "Return") fed.text += '\n';
   if (down && key == "Escape") fed.text += '\x1b';
   const bool changed = down ? fed.keysDown.insert(name).second : fed.keysDown.erase(name) > 0;
   if (changed) fed.keyEvents.push_back({name, down});
