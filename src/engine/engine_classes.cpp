@@ -2,13 +2,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/graphics_classes.h"
+#include "engine/physics/simulation.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/interface.h"
 
 namespace engine {
 
 void RegisterEngineClasses([[maybe_unused]] Registry& registry) {
-  // PENDING(physics): register
+  RegisterPhysicsClasses(registry);
 
   RegisterGraphicsClasses(registry);
 

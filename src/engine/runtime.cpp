@@ -4,6 +4,7 @@
 #include "engine/engine_classes.h"
 #include "engine/input/feed.h"
 #include "engine/per_run.h"
+#include "engine/physics/simulation.h"
 #include "engine/random.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_loader.h"
@@ -27,7 +28,7 @@ void RunStep() {
   World& world = World::Current();
   world.RunCallbacks(Hook::kStep);
   world.RunStarts();
-  // PENDING(physics): the step, then contact, trigger and joint-break callbacks
+  RunDuePhysicsStep();
   Scheduler::Current().ResumeAfterStep();
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <set>
 
+#include "engine/physics/simulation.h"
 #include "engine/scene/content.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -260,15 +261,14 @@ Value Driver::Controls() const {
 
 Value Driver::Stats() {
   const auto since = [](auto now, auto& reported) { return now - std::exchange(reported, now); };
-  // PENDING(physics): bodies, hash (as 16 hex digits) and the running total of milliseconds inside Box2D
   return Value::Map{{"scene", engine::ActiveSceneIndex()},
                     {"objects", engine::ObjectCount()},
-                    {"bodies", 0},
+                    {"bodies", engine::BodyCount()},
                     {"errors", static_cast<int>(game_.Errors().size())},
-                    {"hash", fmt::format("{:016x}", 0)},
+                    {"hash", fmt::format("{:016x}", engine::PoseHash())},
                     {"frames", since(game_.Frames(), framesReported_)},
                     {"simulate_ms", since(game_.SimulateMilliseconds(), simulateReported_)},
-                    {"box2d_ms", since(0.0, box2dReported_)}};
+                    {"box2d_ms", since(engine::SolverSeconds() * 1000, box2dReported_)}};
 }
 
 }  // namespace harness

@@ -5,6 +5,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/shapes.h"
 #include "engine/graphics/sprite_mask.h"
+#include "engine/physics/interpolation.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -12,10 +13,6 @@ namespace {
 
 /// In world units: room for rims, which reach beyond a renderer's bounds.
 constexpr float kViewMargin = 0.5F;
-
-Pose DrawnPose(const Object& object) {
-  return object.WorldPose();
-}  // PENDING(physics): delete this line, include engine/physics/interpolation.h
 
 /// A renderer in view, or a sorting group with its members.
 struct Entry {

@@ -1,4 +1,5 @@
 #include "engine/scene/scene_loader.h"
+#include "engine/physics/simulation.h"
 
 #include <fmt/core.h>
 
@@ -39,7 +40,7 @@ void Swap(int index) {
 
   World::Current().Unload(World::Kept::kStay);
   SetTimeScale(1);
-  // PENDING(physics): restore automatic stepping
+  SetStepping(true);
   PerRun<Scenes>().activeIndex = index;
   PerRun<Scenes>().activeName = entry.At("name").AsText();
 

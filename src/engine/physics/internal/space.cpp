@@ -1,0 +1,143 @@
+#include "engine/physics/internal/space.h"
+
+#include <chrono>
+
+#include "engine/physics/internal/body.h"
+#include "engine/physics/internal/link.h"
+#include "engine/physics/internal/shape.h"
+#include "engine/physics/simulation.h"
+#include "engine/scene/codec.h"
+#include "engine/scene/content.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+}  // namespace
+
+Space::Space() {
+  world.SetGravity(ToBox(kGravity));
+  world.SetContactFilter(this);
+  world.SetContactListener(&touches);
+  const b2BodyDef groundDefinition;
+  ground = world.CreateBody(&groundDefinition);
+  Guarded(nullptr, [this] { ReadLayerMatrix(); });
+}
+
+void Space::ReadLayerMatrix() {
+  for (const Value& rule : ContentJson("data", "physics").At("layers").AsList()) {
+    rule.AllowOnly({"name", "layer", "meets", "passes"});
+    const int layer = rule.At("layer").AsInt();
+    if (layer < 0 || layer >= LayerMask::kLayerCount) rule.At("layer").Fail("there is no such layer");
+    LayerMask meets;
+    if (const Value* only = rule.Find("meets")) meets = FromValue<LayerMask>(*only);
+    if (const Value* passes = rule.Find("passes")) meets.bits &= ~FromValue<LayerMask>(*passes).bits;
+    for (int other = 0; other < LayerMask::kLayerCount; ++other) {
+      if (meets.Has(other)) continue;
+      layersMeeting_[layer] = layersMeeting_[layer].Without(other);
+      layersMeeting_[other] = layersMeeting_[other].Without(layer);
+    }
+  }
+}
+
+void Space::Add(Body& body) {
+  bodies_.push_back(&body);
+  bodiesByObject_[&body.object()] = &body;
+}
+
+void Space::Remove(Body& body) {
+  std::erase(bodies_, &body);
+  if (BodyOn(body.object()) == &body) bodiesByObject_.erase(&body.object());
+  changedBodies.Remove(body);
+}
+
+Body* Space::BodyOn(const Object& object) const {
+  const auto found = bodiesByObject_.find(&object);
+  return found == bodiesByObject_.end() ? nullptr : found->second;
+}
+
+Body* Space::BodyAbove(const Object& object) const {
+  for (const Object* each = &object; each != nullptr; each = each->Parent()) {
+    if (Body* body = BodyOn(*each)) return body;
+  }
+  return nullptr;
+}
+
+bool Space::MayMeet(const Shape& a, const Shape& b) const {
+  return layersMeeting_[a.object().Layer()].Has(b.object().Layer()) && !a.Ignores(b);
+}
+
+bool Space::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  const Shape& first = Shape::Of(*a);
+  const Shape& second = Shape::Of(*b);
+  return !first.collider.IsTrigger() && !second.collider.IsTrigger() && MayMeet(first, second);
+}
+
+void Space::Flush() {
+  // Shapes go first, since they decide how their bodies' mass is spread.
+  if (!changedShapes.IsEmpty()) changedShapes.WorkOff(&Shape::Flush);
+  if (!changedBodies.IsEmpty()) changedBodies.WorkOff(&Body::Flush);
+}
+
+void Space::Step() {
+  if (inStep_) return;
+  inStep_ = true;
+  Flush();
+  changedLinks.WorkOff(&Link::Flush);
+  for (Body* body : bodies_) body->BeforeStep();
+  touches.BeforeStep();
+
+  const auto start = std::chrono::steady_clock::now();
+  world.Step(kStepSeconds, kVelocityIterations, kPositionIterations);
+  solverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  WritePoses();
+  Flush();
+  touches.AfterStep(*this);
+  BreakOverloadedJoints();
+  touches.Deliver();
+  inStep_ = false;
+}
+
+void Space::SkipStep() {
+  Flush();
+  changedLinks.WorkOff(&Link::Flush);
+  for (Body* body : bodies_) body->SkipStep();
+}
+
+void Space::WritePoses() {
+  writingPoses = true;
+  for (Body* body : bodies_) body->AfterStep();
+  while (!displacedBodies.IsEmpty()) displacedBodies.WorkOff(&Body::WritePose);
+  writingPoses = false;
+}
+
+void Space::BreakOverloadedJoints() {
+  std::vector<Joint*> broken;
+  for (b2Joint* joint = world.GetJointList(); joint != nullptr; joint = joint->GetNext()) {
+    const Link* link = Link::Of(*joint);
+    if (link != nullptr && link->IsOverloaded()) broken.push_back(&link->joint);
+  }
+  for (Joint* joint : broken) {
+    if (joint->IsDoomed()) continue;
+    Notify(joint->object(), [joint](Component& listener) { listener.OnJointBreak(*joint); });
+    joint->SetEnabled(false);
+    joint->Remove();
+  }
+}
+
+void WakeWithNeighbours(b2Body& body) {
+  body.SetAwake(true);
+  for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) edge->other->SetAwake(true);
+  for (b2JointEdge* edge = body.GetJointList(); edge != nullptr; edge = edge->next) edge->other->SetAwake(true);
+}
+
+void Refilter(b2Body& body) {
+  for (b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext())
+    fixture->Refilter();
+  WakeWithNeighbours(body);
+}
+
+}  // namespace engine::physics
