@@ -122,9 +122,12 @@ PixelBuffer& Sprite::EditPixels() {
   }
   if (data_->svg || data_.use_count() > 1) {
     data_->Pixels();  // Before the copy, so that the file is rasterised once for all who edit it.
-    data_ = std::make_shared<SpriteData>(*data_);
-    data_->id = NextPictureId();
-    data_->svg = nullptr;
+    auto own = std::make_shared<SpriteData>(*data_);
+    own->id = NextPictureId();
+    if (data_->svg) own->unedited = data_;
+    own->svg = nullptr;
+    own->drawings.clear();
+    data_ = std::move(own);
   }
   ++data_->version;
   data_->hull.reset();

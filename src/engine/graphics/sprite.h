@@ -56,6 +56,7 @@ class Sprite {
   const PixelBuffer& Pixels() const;
   /// The same pixels, to change in place; the first call makes them this sprite's own. Call it again in each frame in
   /// which you write, since that is what gets them uploaded, and do not keep the reference.
+  /// The buffer must keep its size.
   PixelBuffer& EditPixels();
   /// Where a point of its own space lies among `Pixels`, counted from their bottom left corner.
   Vec2 ToPixel(Vec2 localPoint) const { return (localPoint - Bounds().min) * PixelsPerUnit(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +26,14 @@ struct SpriteData {
   /// None once edited, and for a sprite made from pixels.
   std::shared_ptr<const SvgPicture> svg;
 
-  // Both are made on first use.
+  /// The file's picture that this one is an edit of, or none.
+  std::shared_ptr<const SpriteData> unedited;
+
+  // All are made on first use.
   mutable std::optional<PixelBuffer> pixels;
   mutable std::optional<std::vector<Vec2>> hull;
+  /// The drawing by level of detail, kept for the edits that are laid over it.
+  mutable std::map<int, PixelBuffer> drawings;
 
   const PixelBuffer& Pixels() const;
   /// The convex hull of the visible pixels, in the sprite's own space.

@@ -32,9 +32,8 @@ int ChooseLevel(const SpriteData& sprite, float density) {
   return static_cast<int>(std::min(std::max<float>(kLowestLevel, wanted), highest));
 }
 
-/// Hard pixels become blocks, which stay crisp when filtered but do not crawl as they turn.
+/// Pixels made at run time become blocks, which stay crisp when filtered but do not crawl as they turn.
 int ChooseBlock(const SpriteData& sprite, float density) {
-  if (!sprite.hardPixels) return 1;
   const float block = std::min(density * 1.25F, HighestDensity(sprite.bounds.Size())) / sprite.pixelsPerUnit;
   return static_cast<int>(std::clamp(std::round(block), 1.0F, kLargestBlock));
 }
@@ -69,15 +68,52 @@ void SpreadEdgeColors(PixelBuffer& picture) {
   }
 }
 
+PixelBuffer Drawing(const SpriteData& sprite, int level) {
+  return sprite.svg->Rasterise(sprite.bounds.Size() * DensityOf(level));
+}
+
+/// The pixel that stands for a spot. A smooth edge reaches a little beyond the hard one, and follows its neighbour.
+std::pair<int, int> OwnerOf(const PixelBuffer& pixels, int x, int y) {
+  constexpr std::pair<int, int> kNearestFirst[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  for (const auto& [right, up] : kNearestFirst) {
+    if (pixels.At(x + right, y + up).IsVisible()) return {x + right, y + up};
+  }
+  return {x, y};
+}
+
+/// The smooth drawing with only the changed pixels laid over it, so that a wound does not coarsen the whole limb.
+PixelBuffer EditedDrawing(const SpriteData& sprite, int level) {
+  const SpriteData& unedited = *sprite.unedited;
+  if (!unedited.drawings.contains(level)) unedited.drawings[level] = Drawing(unedited, level);
+  PixelBuffer picture = unedited.drawings[level];
+  const PixelBuffer& before = unedited.Pixels();
+  const PixelBuffer& after = sprite.Pixels();
+  for (int y = 0; y < picture.Height(); ++y) {
+    const int row = (2 * y + 1) * before.Height() / (2 * picture.Height());
+    for (int x = 0; x < picture.Width(); ++x) {
+      const int column = (2 * x + 1) * before.Width() / (2 * picture.Width());
+      const Pixel drawn = picture.At(x, y);
+      const bool isFringe = drawn.IsVisible() && !after.At(column, row).IsVisible();
+      const auto [ownerX, ownerY] = isFringe ? OwnerOf(before, column, row) : std::pair(column, row);
+      const Pixel was = before.At(ownerX, ownerY);
+      Pixel now = after.At(ownerX, ownerY);
+      if (now == was) continue;
+      if (was.IsVisible()) now.a = static_cast<uint8_t>(std::min(drawn.a * now.a / was.a, 255));
+      picture.Set(x, y, now);
+    }
+  }
+  return picture;
+}
+
 }  // namespace
 
 const Texture& SpriteTexture(DrawTarget& target, const SpriteData& sprite, float density, bool silhouette) {
-  const bool drawing = sprite.svg && !sprite.hardPixels;
-  const int detail = drawing ? ChooseLevel(sprite, density) : ChooseBlock(sprite, density);
+  const int detail = sprite.svg || sprite.unedited ? ChooseLevel(sprite, density) : ChooseBlock(sprite, density);
   const std::string key = fmt::format("{}{} {}", silhouette ? 'S' : 'P', sprite.id, detail);
   return target.Cached(key, sprite.version, sprite.svg != nullptr, [&] {
-    PixelBuffer picture =
-        drawing ? sprite.svg->Rasterise(sprite.bounds.Size() * DensityOf(detail)) : Enlarged(sprite.Pixels(), detail);
+    PixelBuffer picture = sprite.svg        ? Drawing(sprite, detail)
+                          : sprite.unedited ? EditedDrawing(sprite, detail)
+                                            : Enlarged(sprite.Pixels(), detail);
     if (silhouette) {
       for (Pixel& pixel : picture.All()) pixel = {255, 255, 255, pixel.a};
     } else {
