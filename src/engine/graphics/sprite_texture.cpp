@@ -74,7 +74,8 @@ PixelBuffer Drawing(const SpriteData& sprite, int level) {
 
 /// The pixel that stands for a spot. A smooth edge reaches a little beyond the hard one, and follows its neighbour.
 std::pair<int, int> OwnerOf(const PixelBuffer& pixels, int x, int y) {
-  constexpr std::pair<int, int> kNearestFirst[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  constexpr std::pair<int, int> kNearestFirst[] = {{0, 0}, {1, 0},  {-1, 0}, {0, 1},  {0, -1},
+                                                   {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   for (const auto& [right, up] : kNearestFirst) {
     if (pixels.At(x + right, y + up).IsVisible()) return {x + right, y + up};
   }

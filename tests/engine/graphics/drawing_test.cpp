@@ -26,7 +26,8 @@ constexpr Pixel kBlue{0, 0, 255, 255};
 constexpr Pixel kYellow{255, 255, 0, 255};
 
 /// Red and green above, blue and yellow below.
-constexpr const char* kQuarters = R"(<rect width="50" height="50" fill="#f00"/><rect x="50" width="50" height="50" fill="#0f0"/>
+constexpr const char* kQuarters =
+    R"(<rect width="50" height="50" fill="#f00"/><rect x="50" width="50" height="50" fill="#0f0"/>
     <rect y="50" width="50" height="50" fill="#00f"/><rect x="50" y="50" width="50" height="50" fill="#ff0"/>)";
 
 struct Spot {
@@ -118,7 +119,8 @@ TEST_F(DrawingTest, EditedPixelsShowAtOnceStayPrivateAndSurviveCloning) {
 }
 
 TEST_F(DrawingTest, ErasingEveryPixelLeavesNoRim) {
-  const auto renderer = Build(R"({"scale": [5, 5], "components": {"SpriteRenderer": {"sprite": "disc"}}})")->Get<SpriteRenderer>();
+  const auto renderer =
+      Build(R"({"scale": [5, 5], "components": {"SpriteRenderer": {"sprite": "disc"}}})")->Get<SpriteRenderer>();
   EXPECT_EQ(renderer->Pixels().Size(), Vec2(20, 20));
   EXPECT_EQ(Count(renderer->Pixels(), [](Pixel p) { return p.a != 0 && p.a != 255; }), 0);
   std::ranges::fill(renderer->EditPixels().All(), Pixel{});
@@ -143,8 +145,9 @@ TEST_F(DrawingTest, PicturesStaySharpAndHaveNoDarkFringeOrSeam) {
 }
 
 TEST_F(DrawingTest, SlicesKeepTheirBordersAndTilesRepeat) {
-  WriteSprite("framed", R"(data-border="20 20 20 20")",
-              R"(<rect width="100" height="100" fill="#f00"/><rect x="20" y="20" width="60" height="60" fill="#00f"/>)");
+  WriteSprite(
+      "framed", R"(data-border="20 20 20 20")",
+      R"(<rect width="100" height="100" fill="#f00"/><rect x="20" y="20" width="60" height="60" fill="#00f"/>)");
   Build(R"({"children": [
       {"position": [0, 3], "components": {"SpriteRenderer": {"sprite": "framed", "drawMode": "sliced", "size": [8, 2]}}},
       {"components": {"SpriteRenderer": {"sprite": "quarters", "drawMode": "tiled", "size": [2.5, 1]}}}]})");
@@ -153,8 +156,10 @@ TEST_F(DrawingTest, SlicesKeepTheirBordersAndTilesRepeat) {
 }
 
 TEST_F(DrawingTest, OutlineLimitsThePictureAndHighlightRimsIt) {
-  const auto renderer = Build(R"({"scale": [4, 4], "components": {"SpriteRenderer": {"sprite": "quarters", "flipX": true,
-      "highlight": "#ffffff", "highlightWidth": 0.2}}})")->Get<SpriteRenderer>();
+  const auto renderer =
+      Build(R"({"scale": [4, 4], "components": {"SpriteRenderer": {"sprite": "quarters", "flipX": true,
+      "highlight": "#ffffff", "highlightWidth": 0.2}}})")
+          ->Get<SpriteRenderer>();
   // Clockwise, and without the top right quarter.
   renderer->SetOutline({{-0.5, -0.5}, {-0.5, 0.5}, {0, 0.5}, {0, 0}, {0.5, 0}, {0.5, -0.5}});
   ExpectFrame({{{-1, 1}, kGreen}, {{1, -1}, kBlue}, {{0.5, 0.5}, kBlack}, {{0.1, 1}, kWhite}, {{-2.1, 0}, kWhite}});
@@ -162,7 +167,8 @@ TEST_F(DrawingTest, OutlineLimitsThePictureAndHighlightRimsIt) {
 
 TEST_F(DrawingTest, MasksActAsWindowsOrHoles) {
   const auto mask = Build(R"({"scale": [4, 4], "components": {"SpriteMask": {"sprite": "disc"}},
-      "children": [{"scale": [2, 2], "components": {"SpriteRenderer": {"sprite": "quarters"}}}]})")->Get<SpriteMask>();
+      "children": [{"scale": [2, 2], "components": {"SpriteRenderer": {"sprite": "quarters"}}}]})")
+                        ->Get<SpriteMask>();
   ExpectFrame({{{-1, 1}, kRed}, {{1.8, 1.8}, kBlack}, {{3, -3}, kBlack}});
   mask->hidesInside = true;
   ExpectFrame({{{-1, 1}, kBlack}, {{1.8, 1.8}, kGreen}, {{3, -3}, kYellow}});
@@ -178,20 +184,24 @@ TEST_F(DrawingTest, LinesPolygonsAndTileMapsCoverTheirShapes) {
           "outlineWidth": 0.2, "outlineColor": "#ffffff"}}},
       {"components": {"PolygonRenderer": {"points": [[-4, -2], [0, -2], [0, 1], [-2, -1], [-4, 1]], "sprite": "quarters"}}},
       {"position": [1, -4], "components": {"TileMap": {"cellSize": 1, "tile": "quarters", "blocks": [[0, 0, 2, 0]]}}}]})");
-  ExpectFrame({{{2.25, 4.25}, kRed}, {{2.75, 3.75}, kYellow}, {{0, 2}, kGreen}, {{0, 2.3}, kWhite}, {{0, 2.5}, kBlack}});
+  ExpectFrame(
+      {{{2.25, 4.25}, kRed}, {{2.75, 3.75}, kYellow}, {{0, 2}, kGreen}, {{0, 2.3}, kWhite}, {{0, 2.5}, kBlack}});
   ExpectFrame({{{-3.25, -0.75}, kRed}, {{-2, 0}, kBlack}, {{3.25, -3.25}, kRed}, {{4.25, -3.25}, kBlack}});
 }
 
 TEST_F(DrawingTest, TileMapListsCellsOnceAndConvertsPoints) {
   const auto map = Build(R"({"position": [0.1, -4.3],
-      "components": {"TileMap": {"blocks": [[0, 0, 0, 1], [-1, 0, 0, 0]]}}})")->Get<TileMap>();
+      "components": {"TileMap": {"blocks": [[0, 0, 0, 1], [-1, 0, 0, 0]]}}})")
+                       ->Get<TileMap>();
   EXPECT_EQ(map->Cells(), (std::vector<Cell>{{-1, 0}, {0, 0}, {0, 1}}));
   EXPECT_EQ(map->WorldToCell({0, -4}), (Cell{-1, 1}));
   for (int i = -40; i <= 40; ++i) EXPECT_EQ(map->WorldToCell(map->CellToWorld({i, i})), (Cell{i, i}));
 }
 
 TEST_F(DrawingTest, BoltShowsWhileCastAndLeavesChanceAlone) {
-  const auto bolt = Build(R"({"components": {"LightningBolt": {"direction": [0, -2], "maxDistance": 3, "width": 0.2}}})")->Get<LightningBolt>();
+  const auto bolt =
+      Build(R"({"components": {"LightningBolt": {"direction": [0, -2], "maxDistance": 3, "width": 0.2}}})")
+          ->Get<LightningBolt>();
   ExpectFrame({{{0, -0.03}, kBlack}});
   SeedRandom(7);
   const float next = RandomFloat();
@@ -205,7 +215,8 @@ TEST_F(DrawingTest, BoltShowsWhileCastAndLeavesChanceAlone) {
 
 TEST_F(DrawingTest, CameraConvertsPointsAndKeepsItsWidthInView) {
   const auto camera = Build(R"({"position": [100, 2], "components": {"Camera": {"size": 2, "background": "#0000ff"},
-      "SpriteRenderer": {"sprite": "quarters"}}})")->Get<Camera>();
+      "SpriteRenderer": {"sprite": "quarters"}}})")
+                          ->Get<Camera>();
   EXPECT_EQ(Camera::Main(), camera);
   EXPECT_EQ(WorldToScreen({101, 3}), Vec2(300, 300));
   EXPECT_EQ(ScreenToWorld({0, 0}), Vec2(98, 0));
@@ -265,7 +276,8 @@ TEST_F(DrawingTest, ClipsNestAndEndWithTheirScope) {
     }
     painter.FillRect({{3, 0}, {4, 1}}, kGreen.ToColor());
   });
-  EXPECT_THAT(std::vector(picture.All().begin(), picture.All().end()), testing::ElementsAre(kBlack, kRed, kBlack, kGreen));
+  EXPECT_THAT(std::vector(picture.All().begin(), picture.All().end()),
+              testing::ElementsAre(kBlack, kRed, kBlack, kGreen));
 }
 
 TEST_F(DrawingTest, BadFilesAreNamed) {
