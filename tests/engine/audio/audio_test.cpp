@@ -67,14 +67,14 @@ TEST(Audio, ASoundReachesTheDeviceOnceAtItsVolume) {
   const TemporaryFolder folder;
   const std::filesystem::path recording = folder.Path() / "heard.raw";
   constexpr size_t kLength = 2000;
-  std::filesystem::create_directory(folder.Path() / "ui");
-  std::ofstream(folder.Path() / "ui/click.wav") << sounds::EncodeWav(std::vector<float>(kLength, 0.2F));
+  std::filesystem::create_directory(folder.Path() / "blasts");
+  std::ofstream(folder.Path() / "blasts/big.wav") << sounds::EncodeWav(std::vector<float>(kLength, 0.2F));
   {
     const Environment driver("SDL_AUDIODRIVER", "disk");
     const Environment file("SDL_DISKAUDIOFILE", recording);
     const AudioDevice device(folder.Path());
     ASSERT_TRUE(device.IsOpen());
-    PlaySound(Sound::Named("ui/click"), 0.5F);
+    PlaySound(Sound::Named("blasts/big"), 0.5F);
     const auto enough = std::filesystem::file_size(recording) + 6 * kLength * sizeof(float);
     while (std::filesystem::file_size(recording) < enough) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
