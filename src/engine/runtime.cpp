@@ -1,7 +1,9 @@
 #include "engine/runtime.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/engine_classes.h"
+#include "engine/graphics/particle_emitter.h"
 #include "engine/input/feed.h"
 #include "engine/per_run.h"
 #include "engine/physics/simulation.h"
@@ -63,7 +65,8 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
   world.RunCallbacks(Hook::kFrame);
   scheduler.ResumeTimed();
   AdvanceTweens();
-  // PENDING(effects): AdvanceAnimations(); AdvanceParticles();
+  AdvanceAnimations();
+  AdvanceParticles();
   prefs::SaveWhenDue();
   scheduler.RunPosted();
   world.RunCallbacks(Hook::kLateFrame);

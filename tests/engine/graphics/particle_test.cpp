@@ -1,0 +1,82 @@
+#include "engine/graphics/particle_emitter.h"
+#include "engine/scene/content.h"
+#include "engine/scene/registry.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace engine;
+
+struct HitRecorder : Component {
+  void OnParticleHit(const ParticleHit& hit) override {
+    hits.push_back(hit);
+    if (killsThem) {
+      for (const ParticleImpact& impact : hit.impacts) hit.emitter->KillNearest(impact.point);
+    }
+  }
+  std::vector<ParticleHit> hits;
+  bool killsThem = false;
+};
+
+TEST(Particles, APassEmitsItsBurstAndRateAndStopLetsThemLiveOn) {
+  TestGame game;
+  const auto effect = game.Build(R"({
+      "components": {"ParticleEmitter": {"burst": 5, "rate": 20, "duration": 0.5, "life": 2, "destroyWhenDone": true}},
+      "children": [{"name": "smoke", "components": {"ParticleEmitter": {"loop": true, "rate": 10, "life": 3}}}]})");
+  const auto emitter = effect->Get<ParticleEmitter>();
+  game.Wait(1);
+  EXPECT_NEAR(emitter->ParticleCount(), 15, 1);
+  EXPECT_FALSE(emitter->IsEmitting());
+  EXPECT_TRUE(emitter->IsPlaying());
+
+  emitter->Stop();
+  EXPECT_FALSE(emitter->IsPlaying());
+  game.Wait(2.5F);
+  EXPECT_TRUE(effect) << "the smoke is still in the air";
+  game.Wait(0.7F);
+  EXPECT_FALSE(effect);
+}
+
+TEST(Particles, HitsFollowMirroringSpareTheirOwnBodyAndReachBothSidesOncePerObject) {
+  TestGame game;
+  Classes().Add<HitRecorder>();
+  const auto wall = game.Build(R"({"position": [-4, 0], "components": {"BoxCollider": {"size": [1, 9]}}})");
+  const auto gun = game.Build(R"({"scale": [-1, 1],
+      "components": {"RigidBody": {"type": "kinematic"}, "BoxCollider": {"offset": [2, 0]}},
+      "children": [{"name": "muzzle", "components": {"ParticleEmitter":
+          {"playOnWake": false, "spread": 0, "speed": 100, "collidesWith": "all", "dieOnHit": true}}}]})");
+  const auto emitter = gun->GetInTree<ParticleEmitter>();
+  const auto atWall = wall->Add<HitRecorder>();
+  const auto atMuzzle = emitter->object().Add<HitRecorder>();
+  atMuzzle->killsThem = true;
+  emitter->Emit(3);
+  emitter->speed = 0;
+  emitter->Emit(2);
+  game.Wait(0.3F);
+
+  ASSERT_EQ(atWall->hits.size(), 1U);
+  ASSERT_EQ(atMuzzle->hits.size(), 1U);
+  const ParticleHit& hit = atMuzzle->hits[0];
+  EXPECT_EQ(hit.struck, wall);
+  ASSERT_EQ(hit.impacts.size(), 3U);
+  EXPECT_NEAR(hit.impacts[0].point.x, -3.5, 0.02);
+  EXPECT_NEAR(hit.impacts[0].normal.x, 1, 1e-3);
+  EXPECT_NEAR(hit.impacts[0].velocity.x, -100, 1e-3);
+  EXPECT_EQ(emitter->ParticleCount(), 2) << "those that struck nothing are spared";
+}
+
+TEST(Particles, SharedEffectsEitherRemoveThemselvesOrWaitOrLoop) {
+  TestGame game;
+  for (const std::string& name : ContentNames("templates", ".json")) {
+    if (!name.starts_with("effects/")) continue;
+    const auto effect = game.Spawn(name, {});
+    const auto emitter = effect->Get<ParticleEmitter>();
+    ASSERT_TRUE(emitter) << name;
+    const bool staysOn = emitter->loop || !emitter->playOnWake;
+    game.Wait(3);
+    EXPECT_EQ(effect != nullptr, staysOn) << name;
+    if (effect) effect->Destroy();
+  }
+}
+
+}  // namespace
