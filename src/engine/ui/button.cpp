@@ -1,9 +1,8 @@
 #include "engine/ui/button.h"
 
-#include "engine/graphics/painter.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/frame.h"
+#include "engine/ui/key_cap.h"
 
 namespace engine::ui {
 namespace {
@@ -12,11 +11,6 @@ constexpr float kHoverScale = 1.05F;
 constexpr float kPressedScale = 0.93F;
 constexpr float kSwellSeconds = 0.07F;
 constexpr Color kPressedTint{0.88F, 0.88F, 0.9F, 1};
-
-constexpr float kCapHeight = 44;
-constexpr float kCapPadding = 11;
-constexpr float kCapLip = 6;
-constexpr float kCapFontSize = 26;
 
 }  // namespace
 
@@ -48,15 +42,7 @@ Control::Look Button::CurrentLook() const {
 }
 
 void Button::PaintOver(Painter& painter, const Placement& placement, Color tint) const {
-  if (key.empty() || !showKey) return;
-  const std::string label = key == "Escape" ? "Esc" : key;
-  TextStyle style;
-  style.size = kCapFontSize;
-  style.color = style.outlineColor * tint;
-  const Vec2 size{std::max(kCapHeight, MeasureText(label, style).x + 2 * kCapPadding), kCapHeight};
-  const Vec2 corner{placement.size.x / 2 + kCapLip - size.x, -placement.size.y / 2 - kCapLip};
-  painter.DrawSliced(Sprite::Named("ui/key_cap"), {corner, corner + size}, tint, kSvgUnitsPerUnit);
-  painter.DrawText(label, {corner + kUp * kCapLip, corner + size}, style);
+  if (showKey && !key.empty()) PaintKeyCap(painter, placement, tint, key == "Escape" ? "Esc" : key);
 }
 
 void Button::OnPress(const Pointer& /*pointer*/) {

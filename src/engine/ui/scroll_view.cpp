@@ -39,7 +39,9 @@ Rect ScrollView::Range() const {
   // In the view's own space alone, so that it holds while a panel pops up from scale 0.
   const Vec2 view = PlacementOf(object()).size;
   const Vec2 size = content->ActualSize();
-  Rect range;
+  // Content that fits rests at its anchor, but across the scrolling it stays where it was put.
+  const Vec2 rest = content->object().LocalPosition() * (Vec2{1, 1} - Axes());
+  Rect range{rest, rest};
   for (const auto axis : {&Vec2::x, &Vec2::y}) {
     const float excess = size.*axis - view.*axis;
     if (excess <= 0) continue;

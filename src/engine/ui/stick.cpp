@@ -2,6 +2,7 @@
 
 #include "engine/scene/describe.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/key_cap.h"
 #include "engine/ui/tree.h"
 
 namespace engine::ui {
@@ -16,6 +17,11 @@ void Stick::Describe(Class<Stick>& c) {
   c.Base<Control>().Field("knob", &Stick::knob).Field("keys", &Stick::keys).Field("deadZone", &Stick::deadZone);
   c.Field("horizontal", &Stick::horizontal).Field("vertical", &Stick::vertical);
   c.Field("onDown", &Stick::onDown).Field("onUp", &Stick::onUp).Readout("direction", &Stick::Direction);
+}
+
+void Stick::PaintOver(Painter& painter, const Placement& placement, Color tint) const {
+  if (keys == input::DirectionKeys::kNone) return;
+  PaintKeyCap(painter, placement, tint, keys == input::DirectionKeys::kArrows ? "Arrows" : "WASD");
 }
 
 void Stick::OnFrame() {

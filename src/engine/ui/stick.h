@@ -29,6 +29,7 @@ class Stick : public Control, public DragHandler {
   float Vertical() const { return direction_.y; }
   bool IsHeld() const { return held_; }
 
+  void PaintOver(Painter& painter, const Placement& placement, Color tint) const override;
   void OnFrame() override;
   void OnDisable() override;
   bool DragsAtOnce() const override { return true; }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/graphic.h"
+
+namespace engine::ui {
+
+/// Shows a desktop key on the bottom right corner of a control.
+void PaintKeyCap(Painter& painter, const Placement& placement, Color tint, std::string_view label);
+
+}  // namespace engine::ui
