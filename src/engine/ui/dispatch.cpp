@@ -88,8 +88,8 @@ class Press {
 };
 
 /// The newest collider under a pixel whose object listens.
-Object* WorldTarget([[maybe_unused]] Vec2 pixel) {
-  const std::vector<Ref<Collider>> colliders;  // PENDING(physics): = OverlapPointAll(ScreenToWorld(pixel))
+Object* WorldTarget(Vec2 pixel) {
+  const std::vector<Ref<Collider>> colliders = OverlapPointAll(ScreenToWorld(pixel));
   for (const Ref<Collider>& collider : colliders | std::views::reverse) {
     Object& object = collider->object();
     if (object.Listens(Hook::kPointerDown) || !RunningHandlers<PointerHandler>(object).empty()) return &object;

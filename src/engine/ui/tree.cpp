@@ -105,7 +105,7 @@ Placement ScreenPlacement() {
 }
 
 Placement WorldPlacement(const Node& node) {
-  Pose pose = node.object->WorldPose();  // PENDING(physics): DrawnPose(*node.object)
+  Pose pose = DrawnPose(*node.object);
   if (node.canvas->upright) pose = {pose.position, 0, {std::abs(pose.scale.x), std::abs(pose.scale.y)}};
   pose.scale /= kSvgUnitsPerUnit;
   const Vec2 origin = WorldToScreen({});

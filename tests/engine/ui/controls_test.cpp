@@ -223,8 +223,7 @@ TEST_F(InterfaceControls, ACellTakesTheDragsItWantsAndLeavesTheRestToItsList) {
   EXPECT_GT(view->NormalizedPosition().x, 0);
 }
 
-// PENDING(physics): enable
-TEST_F(InterfaceControls, DISABLED_WorldCollidersHearOfPressesThatMissTheInterface) {
+TEST_F(InterfaceControls, WorldCollidersHearOfPressesThatMissTheInterface) {
   Classes().Add<Probe>();
   const Ref<Probe> probe = game_.Build(R"({"components": {"BoxCollider": {"size": [2, 2]}}})")->Add<Probe>();
   game_.Tap({10, 10});

@@ -17,7 +17,8 @@ TEST(InterfaceDrawing, FillsClipsGroupsAndOrderShowInThePicture) {
   const PixelBuffer picture = CaptureFrame();
   const struct {
     int x, y, red;
-  } cases[] = {{110, 70, 255}, {112, 50, 255}, {99, 38, 0}, {85, 65, 0}, {150, 103, 255}, {138, 103, 0}, {5, 5, 128}, {15, 5, 0}};
+  } cases[] = {{110, 70, 255},  {112, 50, 255}, {99, 38, 0}, {85, 65, 0},
+               {150, 103, 255}, {138, 103, 0},  {5, 5, 128}, {15, 5, 0}};
   for (const auto& [x, y, red] : cases) EXPECT_NEAR(picture.At(x, y).r, red, 2) << "at " << x << ", " << y;
 }
 
