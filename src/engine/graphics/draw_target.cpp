@@ -5,6 +5,7 @@ namespace {
 
 constexpr int64_t kIdleFrames = 120;
 constexpr float kMostCachedPixels = 48e6;
+constexpr float kSmallestArea = 0.01F;
 
 }  // namespace
 
@@ -41,8 +42,11 @@ void DrawTarget::Add(std::span<const Vertex> polygon, const Texture* texture, bo
                          {color.r, color.g, color.b, color.a},
                          {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
   }
-  for (int i = first + 2; i < static_cast<int>(vertices_.size()); ++i)
-    indices_.insert(indices_.end(), {first, i - 1, i});
+  for (int i = 2; i < static_cast<int>(polygon.size()); ++i) {
+    // Clipping leaves triangles without area, which the software renderer mistakes for halves of a rectangle.
+    const float area = Cross(polygon[i - 1].position - polygon[0].position, polygon[i].position - polygon[0].position);
+    if (std::abs(area) > kSmallestArea) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+  }
 }
 
 void DrawTarget::Flush() {
