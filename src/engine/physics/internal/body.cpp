@@ -331,6 +331,14 @@ void Body::WritePose() {
   writing_ = false;
 }
 
+void Body::Restart() {
+  DestroySolver();
+  component.velocity_ = {};
+  component.angularVelocity_ = 0;
+  ApplySettings();
+  BeforeStep();
+}
+
 void Body::SkipStep() {
   force = stepMove = {};
   torque = stepTurn = 0;

@@ -52,6 +52,8 @@ class Body {
   void AfterStep();
   void SkipStep();
   void WritePose();
+  /// Starts afresh, at rest, where the object stands.
+  void Restart();
 
  private:
   void NoteChanged();

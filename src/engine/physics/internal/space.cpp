@@ -15,6 +15,12 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+bool HasRunAway(const b2Body& body) {
+  const float sum = FromBox(body.GetPosition()).SquaredLength() + FromBox(body.GetLinearVelocity()).SquaredLength() +
+                    std::abs(body.GetAngle()) + std::abs(body.GetAngularVelocity());
+  return !(sum < 100 * kHuge * kHuge);
+}
+
 }  // namespace
 
 Space::Space() {
@@ -93,6 +99,7 @@ void Space::Step() {
   world.Step(kStepSeconds, kVelocityIterations, kPositionIterations);
   solverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+  RescueRunaways();
   WritePoses();
   Flush();
   touches.AfterStep(*this);
@@ -105,6 +112,25 @@ void Space::SkipStep() {
   Flush();
   changedLinks.WorkOff(&Link::Flush);
   for (Body* body : bodies_) body->SkipStep();
+}
+
+void Space::RescueRunaways() {
+  // Joints that cannot be met, between wildly different masses or lengths, can overflow the solver's sums.
+  bool any = false;
+  for (Body* body : bodies_) {
+    if (body->solver == nullptr || !HasRunAway(*body->solver)) continue;
+    body->Restart();
+    any = true;
+  }
+  if (!any) return;
+  // The overflow spreads even to the static bodies involved. Only a change of type clears their velocity.
+  for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+    if (!HasRunAway(*body)) continue;
+    body->SetTransform({0, 0}, 0);
+    body->SetType(b2_kinematicBody);
+    body->SetType(b2_staticBody);
+    if (b2Fixture* fixture = body->GetFixtureList()) Shape::Of(*fixture).NoteChanged();
+  }
 }
 
 void Space::WritePoses() {

@@ -73,6 +73,7 @@ class Space final : private b2ContactFilter {
  private:
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void ReadLayerMatrix();
+  void RescueRunaways();
   void WritePoses();
   void BreakOverloadedJoints();
 
