@@ -1,0 +1,126 @@
+#include "services/settings.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace services {
+namespace {
+
+using engine::Value;
+
+constexpr size_t kTokenLength = 6;
+
+AdFormat FormatNamed(std::string_view name, const Value& place) {
+  const auto found = std::ranges::find(kAdFormatNames, name);
+  if (found == kAdFormatNames.end()) place.Fail("\"" + std::string(name) + "\" is not an advertising format");
+  return static_cast<AdFormat>(found - kAdFormatNames.begin());
+}
+
+std::string Token(const Value& value) {
+  const std::string& text = value.AsText();
+  const auto allowed = [](unsigned char c) { return std::islower(c) != 0 || std::isdigit(c) != 0; };
+  if (text.size() != kTokenLength || !std::ranges::all_of(text, allowed)) {
+    value.Fail("a token is six lowercase letters and digits");
+  }
+  return text;
+}
+
+/// Addresses are handed to another program, which must not take one for an option or a local file.
+std::string WebAddress(const Value& value) {
+  const std::string& text = value.AsText();
+  const bool printable = std::ranges::all_of(text, [](unsigned char c) { return std::isgraph(c) != 0; });
+  if (!printable || !(text.starts_with("https://") || text.starts_with("http://"))) {
+    value.Fail("an address starts with https:// or http:// and holds no blanks");
+  }
+  return text;
+}
+
+std::string ApplicationId(const Value& value) {
+  const std::string& text = value.AsText();
+  const auto allowed = [](unsigned char c) { return std::isalnum(c) != 0 || c == '.' || c == '_' || c == '-'; };
+  if (text.empty() || !std::ranges::all_of(text, allowed)) {
+    value.Fail("an application identifier is made of letters, digits, dots, dashes and underscores");
+  }
+  return text;
+}
+
+void ReadText(const Value& section, std::string_view key, std::string& target) {
+  if (const Value* value = section.Find(key)) target = value->AsText();
+}
+
+void ReadNetwork(const Value& section, NetworkSettings& network) {
+  ReadText(section, "source", network.source);
+  if (const Value* units = section.Find("units")) {
+    for (const auto& [name, unit] : units->AsMap()) network.units[FormatNamed(name, unit)] = unit.AsText();
+  }
+}
+
+void ReadAttribution(const Value& section, Settings& settings) {
+  section.AllowOnly({"milestoneTokens", "revenueToken"});
+  if (const Value* tokens = section.Find("milestoneTokens")) {
+    if (tokens->AsList().size() != settings.milestoneTokens.size()) tokens->Fail("there are three milestones");
+    std::ranges::transform(tokens->AsList(), settings.milestoneTokens.begin(), Token);
+  }
+  if (const Value* token = section.Find("revenueToken")) settings.revenueToken = Token(*token);
+}
+
+void ReadLinks(const Value& section, Settings& settings) {
+  section.AllowOnly({"store", "applicationId", "policy"});
+  if (const Value* store = section.Find("store")) settings.storeAddress = WebAddress(*store);
+  if (settings.storeAddress.ends_with('/')) settings.storeAddress.pop_back();
+  if (const Value* id = section.Find("applicationId")) settings.applicationId = ApplicationId(*id);
+  if (const Value* policy = section.Find("policy")) settings.policyAddress = WebAddress(*policy);
+}
+
+void ReadRemoteValues(const Value& section, Settings& settings) {
+  settings.remoteValues.clear();
+  for (const auto& [key, value] : section.AsMap()) {
+    if (value.IsList() || value.IsMap()) value.Fail("a remote value is a text, a number or a truth value");
+    settings.remoteValues[key] = value.IsText() ? value.AsText() : value.ToJson();
+  }
+}
+
+void ReadFormats(const Value& section, std::string_view key, ByFormat<bool>& listed) {
+  if (const Value* list = section.Find(key)) {
+    for (const Value& name : list->AsList()) listed[FormatNamed(name.AsText(), name)] = true;
+  }
+}
+
+void ReadSimulation(const Value& section, Simulation& simulate) {
+  section.AllowOnly({"noFill", "failedDisplay", "offline", "updateAvailable"});
+  ReadFormats(section, "noFill", simulate.noFill);
+  ReadFormats(section, "failedDisplay", simulate.failedDisplay);
+  if (const Value* offline = section.Find("offline")) simulate.offline = offline->AsBool();
+  if (const Value* update = section.Find("updateAvailable")) simulate.updateAvailable = update->AsBool();
+}
+
+}  // namespace
+
+Settings Settings::Read(const Value& json) {
+  json.AllowOnly({"advertising", "secondNetwork", "consent", "attribution", "links", "remote", "simulate"});
+  Settings settings;
+  if (const Value* section = json.Find("advertising")) {
+    section->AllowOnly({"key", "platform", "source", "units"});
+    ReadText(*section, "key", settings.advertisingKey);
+    ReadText(*section, "platform", settings.platformName);
+    ReadNetwork(*section, settings.mediation);
+  }
+  if (const Value* section = json.Find("secondNetwork")) {
+    section->AllowOnly({"source", "units", "nativeTestUnit"});
+    ReadText(*section, "nativeTestUnit", settings.nativeTestUnit);
+    ReadNetwork(*section, settings.secondNetwork);
+  }
+  if (const Value* section = json.Find("consent")) {
+    section->AllowOnly({"testDevice"});
+    ReadText(*section, "testDevice", settings.consentTestDevice);
+  }
+  if (const Value* section = json.Find("attribution")) ReadAttribution(*section, settings);
+  if (const Value* section = json.Find("links")) ReadLinks(*section, settings);
+  if (const Value* section = json.Find("remote")) ReadRemoteValues(*section, settings);
+  if (const Value* section = json.Find("simulate")) ReadSimulation(*section, settings.simulate);
+  return settings;
+}
+
+Settings Settings::ReadFile(const std::filesystem::path& file) { return Read(Value::ParseFile(file)); }
+
+}  // namespace services

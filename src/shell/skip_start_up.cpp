@@ -1,0 +1,27 @@
+#include "shell/skip_start_up.h"
+
+#include "services/local/house_card.h"
+#include "services/services.h"
+#include "shell/ads/ads_interstitial.h"
+#include "shell/ads/ads_intergration.h"
+#include "shell/ads/reward_dialog_panel.h"
+#include "shell/loadscene_controller.h"
+
+namespace shell {
+
+void SkipStartUp() {
+  constexpr int kStartScene = 0;
+  if (!LoadsceneController::Exists()) engine::LoadSceneNow(kStartScene);
+
+  LoadsceneController::Instance()->Abandon();
+  services::Get().consent->Postpone();
+  RewardDialogPanel::Instance()->Cancel();
+  if (const auto card = services::HouseCard::Current()) card->Close();
+
+  const auto ads = AdsIntergration::Instance();
+  ads->CanShowInter = false;
+  ads->ResetInterstitialTime(0);
+  ads->interstitialController->CancelRequests();
+}
+
+}  // namespace shell
