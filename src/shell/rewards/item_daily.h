@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Animator;
+}
+namespace engine::ui {
+class Button;
+class Image;
+class Text;
+}  // namespace engine::ui
+
+class PopupDailyController;
+class UpgradeDataManager;
+
+/// One day's slot of the daily reward. Its button works only while it is the selected one.
+class ItemDaily : public engine::Component {
+ public:
+  static void Describe(engine::Class<ItemDaily>& c);
+  void OnWake() override { Lock->SetActive(IsLock); }
+
+  /// Pictures and names what that day grants.
+  void ShowGift(const UpgradeDataManager& tables, size_t day);
+  void UpdateItem(bool isDone, bool IsSelected, bool ShowButtonAds);
+
+  void OnlickGetDaily();
+  void OnlickGetReward();
+  void OnRewardedComplete();
+
+  engine::Ref<engine::Object> select;
+  engine::Ref<engine::Object> Done;
+  engine::Ref<engine::ui::Button> Adsbutton;
+  engine::Ref<engine::ui::Button> ClaimButton;
+  engine::Ref<engine::Object> Lock;
+  engine::Ref<engine::Object> buttonBlack;
+  engine::Ref<PopupDailyController> popupDailyController;
+  bool IsLock = false;
+  engine::Ref<engine::ui::Image> picture;
+  engine::Ref<engine::ui::Text> levelName;
+  engine::Ref<engine::ui::Text> kelmarName;
+};
+
+/// Sets its animator's flag of that name when it starts.
+class AnimDaily : public engine::Component {
+ public:
+  static void Describe(engine::Class<AnimDaily>& c);
+  void OnStart() override;
+
+  engine::Ref<engine::Animator> animator;
+  std::string AnimName;
+};

@@ -1,0 +1,82 @@
+#include "shell/rewards/popup_daily_controller.h"
+
+#include "engine/scene/describe.h"
+#include "engine/storage/preferences.h"
+#include "gridsandbox/upgrade_data_manager.h"
+#include "shell/analytics_front_end.h"
+#include "shell/rewards/item_daily.h"
+#include "shell/sound_player.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDays = 7;
+constexpr const char* kFreeSlotKey = "dayPlayTotal";
+constexpr const char* kCountedDayKey = "today";
+
+}  // namespace
+
+void PopupDailyController::Describe(Class<PopupDailyController>& c) {
+  c.Field("itemDailies", &PopupDailyController::itemDailies).Operation("Exit", &PopupDailyController::Exit);
+}
+
+void PopupDailyController::OnEnable() {
+  if (GetDaySave() == 0) {
+    SetDay(0, DateTimeToInt(Today()));
+    SetRewarded(0);
+  }
+  CountDay();
+  if (const auto upgrades = UpgradeDataManager::Instance()) {
+    for (size_t day = 0; day < itemDailies.size(); ++day) itemDailies[day]->ShowGift(*upgrades, day);
+  }
+  UpDateItem();
+}
+
+void PopupDailyController::CountDay() {
+  dayPlayTotal = prefs::GetInt(kFreeSlotKey);
+  const int today = Today().day;
+  if (prefs::GetInt(kCountedDayKey) == today) return;
+  dayPlayTotal = GetRewarded();
+  prefs::SetInt(kCountedDayKey, today);
+  prefs::SetInt(kFreeSlotKey, dayPlayTotal);
+}
+
+void PopupDailyController::UpDateItem() {
+  const int selected = GetRewarded();
+  for (int i = 0; i < std::ssize(itemDailies); ++i) {
+    itemDailies[i]->UpdateItem(i < selected, i == selected, i != dayPlayTotal);
+  }
+}
+
+void PopupDailyController::UpdateDataDaily() {
+  const int slot = GetRewarded();
+  if (slot < 0 || slot >= kDays) return;
+  UpgradeDataManager::Instance()->UpdateItemDaily(slot);
+  if (const auto analytics = AnalyticsFrontEnd::instance) analytics->ClaimDaily(slot);
+  if (SoundPlayer::Exists()) SoundPlayer::Instance()->PlayUnlockSound();
+  SaveDataUnlock();
+}
+
+void PopupDailyController::SaveDataUnlock() {
+  dayPlayTotal = GetRewarded();
+  prefs::SetInt(kFreeSlotKey, dayPlayTotal);
+  SetRewarded(dayPlayTotal + 1);
+  SetDay(GetDay() + 1, DateTimeToInt(Today()));
+  UpDateItem();
+}
+
+void PopupDailyController::SetDay(int i, int Time) {
+  prefs::SetInt("DayPlay", i);
+  prefs::SetInt("DaySave", Time);
+  prefs::Save();
+}
+
+void PopupDailyController::SetRewarded(int i) {
+  prefs::SetInt("DayTake", i);
+  prefs::Save();
+}
+
+int PopupDailyController::GetDay() { return prefs::GetInt("DayPlay"); }
+int PopupDailyController::GetDaySave() { return prefs::GetInt("DaySave"); }
+int PopupDailyController::GetRewarded() { return prefs::GetInt("DayTake"); }

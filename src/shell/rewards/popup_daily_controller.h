@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class ItemDaily;
+
+/// The daily reward: a row of slots claimed in order, one free on each new day and further ones for a video.
+class PopupDailyController : public engine::Component {
+ public:
+  static void Describe(engine::Class<PopupDailyController>& c);
+  void OnEnable() override;
+
+  void UpDateItem();
+  /// Grants the selected slot and selects the next. Does nothing once all are claimed.
+  void UpdateDataDaily();
+  void Exit() { object().SetActive(false); }
+
+  /// As the decimal number yyyymmdd.
+  static int DateTimeToInt(engine::Date date) { return date.year * 10000 + date.month * 100 + date.day; }
+  /// How often the reward has advanced, and the date on which it last did; 0 before the first opening.
+  static void SetDay(int i, int Time);
+  static int GetDay();
+  static int GetDaySave();
+  static bool IsNextDay(int NextTime) { return GetDaySave() < NextTime; }
+  /// The next slot to claim.
+  static void SetRewarded(int i);
+  static int GetRewarded();
+
+ private:
+  void CountDay();
+  void SaveDataUnlock();
+
+  std::vector<engine::Ref<ItemDaily>> itemDailies;
+  /// The slot whose claim is free.
+  int dayPlayTotal = 0;
+};
