@@ -3,18 +3,20 @@
 #include "app/game_classes.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "services/services.h"
+#include "shell/skip_start_up.h"
 
 namespace app {
 
 std::filesystem::path ContentFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "content"; }
 
-void Launch([[maybe_unused]] const std::filesystem::path& configFile) {
+void Launch(const std::filesystem::path& configFile) {
   RegisterGameClasses(engine::Classes());
-  // PENDING(shell): start the services
+  if (!configFile.empty()) services::Get().settings = services::Settings::ReadFile(configFile);
 }
 
 void SkipToScene(int index) {
-  // PENDING(shell): put the loader, the start-up card and the prompts out of the way
+  shell::SkipStartUp();
   engine::LoadSceneNow(index);
 }
 

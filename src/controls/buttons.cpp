@@ -4,6 +4,7 @@
 #include "engine/scene/describe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "shell/ads/ads_intergration.h"
 
 using namespace engine;
 
@@ -41,8 +42,6 @@ bool SelectableButton::IsSelected() const { return buttonImage()->sprite.Name() 
 
 Ref<ui::Image> SelectableButton::buttonImage() const { return targetImage ? targetImage : Get<ui::Image>(); }
 
-void OfferInterstitial() {
-  // PENDING(shell): AdsInterstitialShow
-}
+void OfferInterstitial() { shell::OfferInterstitial(); }
 
 }  // namespace controls

@@ -9,7 +9,7 @@ namespace {
 constexpr engine::Vec2 kBannerSize{728, 90};
 
 Impression ImpressionOf(AdFormat format, const std::string& unit) {
-  return {.networkName = "house", .unit = unit, .placement = "", .format{NameOf(format)}, .revenue = kHouseRevenue};
+  return {"house", unit, "", std::string(NameOf(format)), kHouseRevenue};
 }
 
 }  // namespace
