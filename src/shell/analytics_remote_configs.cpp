@@ -69,9 +69,12 @@ void RemoteConfigFetcher::OnWake() {
   if (!featchNewVersion) return;
   Remote().Fetch([](FetchStatus status) {
     switch (status) {
-      case FetchStatus::kSuccess: return Remote().Activate([] {});
-      case FetchStatus::kPending: return LogInfo("Retrieval hasn't finished.");
-      case FetchStatus::kFailure: return LogInfo("FetchComplete was unsuccessful\nLastFetchStatus: Failure");
+      case FetchStatus::kSuccess:
+        return Remote().Activate([] {});
+      case FetchStatus::kPending:
+        return LogInfo("Retrieval hasn't finished.");
+      case FetchStatus::kFailure:
+        return LogInfo("FetchComplete was unsuccessful\nLastFetchStatus: Failure");
     }
   });
 }

@@ -2,8 +2,8 @@
 
 #include "services/local/house_card.h"
 #include "services/services.h"
-#include "shell/ads/ads_interstitial.h"
 #include "shell/ads/ads_intergration.h"
+#include "shell/ads/ads_interstitial.h"
 #include "shell/ads/reward_dialog_panel.h"
 #include "shell/loadscene_controller.h"
 
@@ -12,6 +12,7 @@ namespace shell {
 void SkipStartUp() {
   constexpr int kStartScene = 0;
   if (!LoadsceneController::Exists()) engine::LoadSceneNow(kStartScene);
+  if (!LoadsceneController::Exists()) return;  // The scene failed to load, and has said why.
 
   LoadsceneController::Instance()->Abandon();
   services::Get().consent->Postpone();

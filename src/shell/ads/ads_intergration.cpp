@@ -65,7 +65,9 @@ void AdsIntergration::OnServiceReady() {
   GameDebugger::Log("Advertising configuration: " + service.ConfigurationText());
 }
 
-void AdsIntergration::StartInitSecondNetwork() { shell::StartSecondNetwork([] {}); }
+void AdsIntergration::StartInitSecondNetwork() {
+  shell::StartSecondNetwork([] {});
+}
 
 void AdsIntergration::OnFrame() {
   adsInterstitialShowDeltaTime += FrameTime();
