@@ -34,15 +34,19 @@ class BodyTextureHandle : public LimbTexture {
   };
   explicit BodyTextureHandle(Style style) : style_(style) {}
 
+  void CutJoint();
+
  private:
   /// What follows the last pass.
   virtual engine::Routine FinishBurning() = 0;
   virtual engine::Routine FinishDissolving() = 0;
 
+  void CutToBody(Spot centre);
   engine::Routine FireToBody();
   engine::Routine AxitToBody();
 
   Style style_;
+  engine::RoutineHandle hotProcess;
   engine::Ref<engine::Object> currentFireObject;
   /// Acid has started once.
   bool isAxiting = false;

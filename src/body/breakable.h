@@ -47,7 +47,6 @@ class Breakable : public engine::Component {
  private:
   virtual int DrawCutCount() const = 0;
   virtual void PushByBlast(engine::RigidBody& rigid, engine::Vec2 position, engine::Vec2 force) = 0;
-  virtual void PlayBreakSound() = 0;
   /// Sets a piece, or a part that came off, free.
   virtual void LetLoose(engine::Object& piece);
   void Adopt(const std::vector<engine::Ref<engine::Object>>& pieces);

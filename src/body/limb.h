@@ -38,6 +38,7 @@ class Limb : public LimbBase {
   void BeginGrab(engine::Vec2 pos) override;
   void EndGrab(engine::Vec2 pos) override;
   void OnStart() override;
+  void OnDestroy() override;
 
   BodyPathState* currentState = nullptr;
   engine::Ref<fighters::Ragdoll> m_controller;

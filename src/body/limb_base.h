@@ -42,6 +42,7 @@ class LimbBase : public engine::Component, public IGrabableObject {
   void RestoreCollisions();
   /// When it is vital: makes all its ragdoll's limbs limp for good, and kills the ragdoll.
   void VitalKill();
+  void KillOwnerIfVital();
 
   // --- Its looks. Positions are world points, diameters pixels of its picture. ---
 
@@ -81,7 +82,6 @@ class LimbBase : public engine::Component, public IGrabableObject {
   void Enter(std::unique_ptr<LimbState> state);
   /// Removes the hinge and hurts the limb at its other end.
   void Detach();
-  void KillOwnerIfVital();
 
  private:
   virtual void EnterFullState() = 0;

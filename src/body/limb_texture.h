@@ -50,7 +50,6 @@ class LimbTexture : public engine::Component {
   bool IsInWater() const;
 
   engine::Ref<engine::SpriteRenderer> _spriteRenderer;
-  engine::RoutineHandle hotProcess;
 
  private:
   void ChangePixels(Spot centre, int diameter);

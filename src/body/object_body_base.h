@@ -10,7 +10,6 @@ class ObjectBodyBase : public body::Breakable {
  private:
   int DrawCutCount() const override;
   void PushByBlast(engine::RigidBody& rigid, engine::Vec2 position, engine::Vec2 force) override;
-  void PlayBreakSound() override;
 };
 
 /// An axe, whose pieces are harmless.

@@ -61,6 +61,8 @@ class Ragdoll : public engine::Component {
   virtual void RevoverBalance();
   /// For good; the body stays. May be called again.
   void Dead();
+  /// A limb is being destroyed: the ragdoll goes with its last one.
+  void UpdateCount();
 
   // --- Searches, measured from the head and within `attackRange`. The dead find nothing. ---
 

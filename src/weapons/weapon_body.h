@@ -5,12 +5,12 @@
 #include "weapons/kelmar/melee_attack.h"
 #include "weapons/plovik/melee_attack.h"
 
-// Breakable weapons, whose pieces still wound and can break again. `Base` is the set's breakable.
+// Breakable weapons, whose pieces still wound and can break again. `SetBody` is the set's breakable.
 namespace weapons {
 
 /// Its pieces get the weapon's own kind of damage.
-template <class Base>
-class MeleeAttackBody : public Base {
+template <class SetBody>
+class MeleeAttackBody : public SetBody {
  public:
   static void Describe(engine::Class<MeleeAttackBody>& c);
 
@@ -22,14 +22,14 @@ class MeleeAttackBody : public Base {
 };
 
 /// Its shards are swords.
-template <class Base, class Sword>
-class IceSwordBody : public Base {
+template <class SetBody, class Sword>
+class IceSwordBody : public SetBody {
   void AddComponentToChild(engine::Object& piece) override;
 };
 
 /// Its splinters are sticks.
-template <class Base, class Stick>
-class WoodBody : public Base {
+template <class SetBody, class Stick>
+class WoodBody : public SetBody {
   void AddComponentToChild(engine::Object& piece) override;
 };
 

@@ -21,7 +21,6 @@ class BodyPath : public body::Limb, public ISingleClickAction {
   void SlicePath() override;
   void addLocalDripping(engine::Vec2 position, engine::Vec2 direction) override;
   void OnClick(engine::Vec2 pos) override;
-  void OnDestroy() override;
 
   /// What the last hit that emptied a state had left over.
   int remainDamage = 0;

@@ -15,7 +15,6 @@ class ObjectBodyBase : public body::Breakable {
  private:
   int DrawCutCount() const override;
   void PushByBlast(engine::RigidBody& rigid, engine::Vec2 position, engine::Vec2 force) override;
-  void PlayBreakSound() override;
   void LetLoose(engine::Object& piece) override;
 };
 

@@ -7,7 +7,10 @@ namespace Plovik {
 /// The upright motor of a Plovik limb. Its default force is the one that it starts with.
 class Balance : public fighters::RampingBalanceMotor {
  public:
-  void OnStart() override { defaultBalanceForce = balanceForce; }
+  void OnWake() override {
+    RampingBalanceMotor::OnWake();
+    defaultBalanceForce = balanceForce;
+  }
 };
 
 }  // namespace Plovik

@@ -25,8 +25,6 @@ class RagdollController : public fighters::Ragdoll {
   bool GetActive() const;
   /// Frees the arms' joints for a second.
   engine::Routine ResetHandLimit();
-  /// A limb is being destroyed: the ragdoll goes with its last one.
-  void UpdateCount();
   void ApplyCloth(const ClothingAttachController* cloth);
 
   void OnStart() override;

@@ -2,11 +2,9 @@
 
 #include "weapons/melee_attack.h"
 
-namespace fighters {
-class Ragdoll;
-}
-
 namespace Kelmar {
+
+class RagdollController;
 
 /// A Kelmar melee weapon or fist. It hurts every limb but those of the ragdoll that it belongs to.
 class MeleeAttack : public weapons::MeleeAttack {
@@ -16,7 +14,7 @@ class MeleeAttack : public weapons::MeleeAttack {
   void ArmPiece(engine::Object& piece) const override;
   void OnStart() override;
 
-  engine::Ref<fighters::Ragdoll> controller;
+  engine::Ref<RagdollController> controller;
 
  protected:
   void m_OnContactEnter(const engine::Contact& contact) override;

@@ -1,0 +1,20 @@
+#include "engine/scene/registry.h"
+#include "fighters/add_ragdoll.h"
+#include "fighters/grid/balance.h"
+#include "fighters/ground_sensor.h"
+#include "fighters/held_weapon.h"
+#include "fighters/igrone_child_collision.h"
+#include "fighters/kelmar/balance.h"
+#include "fighters/kelmar/charectercontroller.h"
+#include "fighters/kelmar/sokis.h"
+#include "fighters/plovik/auto_attack_manager.h"
+#include "fighters/plovik/balance.h"
+#include "fighters/plovik/ragdoll_controller.h"
+
+void RegisterFighters(engine::Registry& r) {
+  r.Add<fighters::Ragdoll, fighters::RagdollWeapone, fighters::GroundSensor, Balance>();
+  r.Add<Plovik::RagdollController, Plovik::Balance, Plovik::AddRagdoll, Plovik::IgroneChildCollision,
+        Plovik::AutoAttackManager>();
+  r.Add<Kelmar::RagdollController, Kelmar::SokisKM, Kelmar::Charectercontroller, Kelmar::Balance, Kelmar::AddRagdoll,
+        Kelmar::IgroneChildCollision>();
+}
