@@ -63,7 +63,8 @@ void LimbTexture::ChangePixels(Spot centre, int diameter) {
   for (int dy = -radius; dy < radius; ++dy) {
     for (int dx = -radius; dx < radius; ++dx) {
       const Spot spot{centre.x + dx, centre.y + dy};
-      if (dx * dx + dy * dy <= radius * radius && mask.At(spot.x, spot.y).IsVisible()) mask.Set(spot.x, spot.y, kPainted);
+      if (dx * dx + dy * dy <= radius * radius && mask.At(spot.x, spot.y).IsVisible())
+        mask.Set(spot.x, spot.y, kPainted);
     }
   }
   ShowPaint();

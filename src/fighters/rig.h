@@ -7,7 +7,7 @@
 namespace engine {
 class HingeJoint;
 class RigidBody;
-}
+}  // namespace engine
 
 // What the ragdolls of all three sets do with their tree of limbs.
 namespace fighters {

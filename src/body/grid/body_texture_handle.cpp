@@ -42,7 +42,8 @@ void BodyTextureHandle::CutToBodyy(Spot centre) {
 
 void BodyTextureHandle::HotBody() {
   isFiring = true;
-  if (!std::exchange(isFire, true)) localFireBodyParticle = AttachEffect(&GameReference::bodyFirePrefap, Get<BodyPath>());
+  if (!std::exchange(isFire, true))
+    localFireBodyParticle = AttachEffect(&GameReference::bodyFirePrefap, Get<BodyPath>());
 }
 
 void BodyTextureHandle::FireExit() {

@@ -9,7 +9,8 @@ constexpr int kLongestDelayAfterFire = 2;
 constexpr float kLongestDelayAfterAcid = 3;
 }  // namespace
 
-BodyTextureHandle::BodyTextureHandle() : body::BodyTextureHandle({.woundRings = 2, .period = 1, .burnAccumulates = false}) {}
+BodyTextureHandle::BodyTextureHandle()
+    : body::BodyTextureHandle({.woundRings = 2, .period = 1, .burnAccumulates = false}) {}
 
 engine::Routine BodyTextureHandle::FinishBurning() {
   return DestroyLimbAfter(static_cast<float>(engine::RandomInt(1, kLongestDelayAfterFire + 1)));

@@ -8,7 +8,8 @@ namespace {
 constexpr int kLongestFinalDelay = 4;
 }
 
-BodyTextureHandle::BodyTextureHandle() : body::BodyTextureHandle({.woundRings = 1, .period = 5, .burnAccumulates = true}) {}
+BodyTextureHandle::BodyTextureHandle()
+    : body::BodyTextureHandle({.woundRings = 1, .period = 5, .burnAccumulates = true}) {}
 
 void BodyTextureHandle::AppyTexture(const engine::Sprite& targetSprite) {
   _spriteRenderer->sprite = targetSprite;
