@@ -62,7 +62,7 @@ Ref<Object> ItemBar::SpawnSelected(Vec2 position) {
   const Item item = slectedItem;  // What is spawned may clear the selection as it wakes.
   const Value* angle = item.itemPrefap.Tree().Find("angle");
   const Ref<Object> spawned = Instantiate(item.itemPrefap, position, angle != nullptr ? angle->AsFloat() : 0);
-  OnItemSpawned.Invoke(item);
+  OnItemSpawned.Invoke(item, spawned);
   if (const auto sounds = SandboxSounds::Current()) sounds->SpawnedSound();
   spawnedEffect->object().SetPosition(position);
   spawnedEffect->Play();

@@ -32,7 +32,7 @@ class ItemBar : public core::SceneService<ItemBar> {
 
   /// In the order of the set's `itemCategories`.
   std::vector<engine::Ref<ItemTab>> ItemCategories;
-  engine::Event<Item> OnItemSpawned;
+  engine::Event<Item, engine::Object*> OnItemSpawned;
   Item slectedItem;
   /// The panel that holds the open list.
   engine::Ref<engine::Object> scrollSelectionObject;

@@ -1,6 +1,7 @@
 #include "controls/kelmar/main_screen.h"
 
 #include "controls/kelmar/loading.h"
+#include "controls/kelmar/scene_controller_kelmar.h"
 #include "controls/map_button.h"
 #include "engine/scene/describe.h"
 #include "engine/storage/preferences.h"
@@ -16,14 +17,13 @@ void mainScreen::Describe(engine::Class<mainScreen>& c) {
 
 void mainScreen::OnStart() {
   MenuScreen::OnStart();
-  const int stored = engine::prefs::GetInt(CURRENT_MAP_SELECTED);
-  Choise(stored >= 0 && stored < std::ssize(choiseMapButtons) ? stored : 0);
+  Choise(SceneControllerKelmar::ChosenMap(choiseMapButtons.size()));
 }
 
 void mainScreen::PlayClick() { Loading::Instance()->StartLoad(kPlayScene, true); }
 
 void mainScreen::Choise(int index) {
-  engine::prefs::SetInt(CURRENT_MAP_SELECTED, index);
+  engine::prefs::SetInt(SceneControllerKelmar::CURRENT_MAP_SELECTED, index);
   for (const auto& card : choiseMapButtons) card->ShowSelected(card->mapIndex == index);
 }
 

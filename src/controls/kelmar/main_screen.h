@@ -7,8 +7,6 @@ namespace Kelmar {
 /// The Kelmar menu, which remembers the chosen map.
 class mainScreen : public controls::MenuScreen {
  public:
-  static constexpr const char* CURRENT_MAP_SELECTED = "CURRENT_MAP";
-
   static void Describe(engine::Class<mainScreen>& c);
   void OnStart() override;
 

@@ -1,0 +1,20 @@
+#include "controls/kelmar/interactor_controller.h"
+
+#include "body/kelmar/body_path.h"
+#include "controls/kelmar/touch_event_manager.h"
+#include "engine/physics/collider.h"
+
+namespace Kelmar {
+
+void InteractorController::OnStart() {
+  GrabTool::OnStart();
+  TouchEventManager::Instance()->OnDoubleClick.Add(this, &InteractorController::OnDoubleClick);
+}
+
+void InteractorController::OnDoubleClick(engine::Vec2 pos) {
+  const controls::Pick pick = PickAt(pos);
+  if (!pick) return;
+  if (const auto limb = pick.collider->GetInParents<BodyPath>()) limb->Active();
+}
+
+}  // namespace Kelmar
