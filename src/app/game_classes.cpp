@@ -1,9 +1,15 @@
 #include "app/game_classes.h"
 
 // Each of these is defined in its folder's list of classes.
+void RegisterBody(engine::Registry& r);
+void RegisterFighters(engine::Registry& r);
+void RegisterMelee(engine::Registry& r);
 void RegisterShellClasses(engine::Registry& r);
 
 void app::RegisterGameClasses(engine::Registry& registry) {
   // The order is of no consequence.
+  RegisterBody(registry);
+  RegisterFighters(registry);
+  RegisterMelee(registry);
   RegisterShellClasses(registry);
 }

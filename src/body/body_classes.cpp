@@ -22,5 +22,6 @@ void RegisterBody(engine::Registry& r) {
         Plovik::ClotherTriggerPath>();
   r.Add<Kelmar::BodyPath, Kelmar::BodyTextureHandle, Kelmar::BodyTexture, Kelmar::BloodEffectPooling, Kelmar::Brick,
         Kelmar::ExplosionBody, ObjectBodyBase, AxeBody>();
-  r.Add<BodyPath, BodyTextureHandle, BodyTexture, BloodEffectPooling, BodyPathManager, BodyPathEditer>();
+  r.Add<BodyTexture, BloodEffectPooling>();
+  // PENDING(grid): r.Add<BodyPath, BodyTextureHandle, BodyPathManager, BodyPathEditer>();
 }

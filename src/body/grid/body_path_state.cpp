@@ -4,6 +4,7 @@
 #include "engine/physics/contact.h"
 #include "gridsandbox/coin_collection.h"
 #include "gridsandbox/game_manager.h"
+#include "shell/sound_player.h"
 
 using engine::Vec2;
 
@@ -60,11 +61,10 @@ void BodyPathState::Wound(Vec2 point, Vec2 direction, int diameter) {
 }
 
 void BodyPathState::PlayHitSound() {
-  if (!GameManager::Exists()) return;
+  if (!GameManager::Exists() || !SoundPlayer::Exists()) return;
   const auto& clips = GameManager::Instance()->bodyHitClips;
   const size_t index = bodyPath().CharacterIndex();
-  if (index >= clips.size()) return;
-  // PENDING(shell): if (SoundPlayer::Exists()) SoundPlayer::Instance()->PlayBodyHit(clips[index]);
+  if (index < clips.size()) SoundPlayer::Instance()->PlayBodyHit(clips[index]);
 }
 
 void BodyFullPathState::Death() { bodyPath().ChangeState(std::make_unique<BodyPathHurtState>()); }
