@@ -4,6 +4,7 @@
 void RegisterBody(engine::Registry& r);
 void RegisterFighters(engine::Registry& r);
 void RegisterMelee(engine::Registry& r);
+void RegisterControls(engine::Registry& r);
 void RegisterShellClasses(engine::Registry& r);
 
 void app::RegisterGameClasses(engine::Registry& registry) {
@@ -11,5 +12,6 @@ void app::RegisterGameClasses(engine::Registry& registry) {
   RegisterBody(registry);
   RegisterFighters(registry);
   RegisterMelee(registry);
+  RegisterControls(registry);
   RegisterShellClasses(registry);
 }

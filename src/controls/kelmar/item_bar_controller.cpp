@@ -97,9 +97,10 @@ void ItemBarController::SpawnAutomatically() {
 
 void ItemSelection::Setup(Item item, ItemTab& tab) {
   ItemCell::Setup(std::move(item), tab);
-  const auto owned = UpgradeDataManager::Instance();
-  const std::string& name = currentData.itemName;
-  if (owned && owned->ItemKMLockHas(name) && !owned->ItemKMLockHasActive(name)) object().SetActive(false);
+  // PENDING(grid) const auto owned = UpgradeDataManager::Instance();
+  // PENDING(grid) const std::string& name = currentData.itemName;
+  // PENDING(grid) if (owned && owned->ItemKMLockHas(name) && !owned->ItemKMLockHasActive(name))
+  // object().SetActive(false);
 }
 
 }  // namespace Kelmar
