@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math.h"
+
+namespace weapons {
+
+/// The Bézier curve through the control points, of which there is at least one, at `t` from 0 to 1.
+engine::Vec2 BezierPoint(std::vector<engine::Vec2> controlPoints, float t);
+
+/// `resolution` + 1 points of a curve that leaves `start` and wanders round the scene's origin, steered by
+/// `totalPoint` random control points.
+std::vector<engine::Vec2> WanderingPath(engine::Vec2 start, int totalPoint, int resolution);
+
+}  // namespace weapons
