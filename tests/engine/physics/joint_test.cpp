@@ -110,6 +110,25 @@ TEST_F(Joints, AHingeHoldsWhereItWasConnectedAndIsInertWithoutItsPartner) {
   EXPECT_LT(copy->Position().y, 0.6F);
 }
 
+TEST_F(Joints, ADummyDraggedIntoTheFloorDoesNotGoThroughEvenInACrowd) {
+  for (int i = 0; i < 40; ++i) game.Spawn("dummy/rig", {10 + i * 0.8, 0.02});
+  const auto dummy = Dummy();
+  game.Wait(3);
+  const auto limb = dummy->Child("rightHand");
+  const auto hand = Object::Create("hand")->Add<RigidBody>();
+  hand->SetKinematic(true);
+  hand->object().SetPosition(limb->Position());
+  const auto grip = hand->object().Add<HingeJoint>();
+  grip->SetConnectedBody(limb->Get<RigidBody>());
+  for (int i = 0; i < 200; ++i) {
+    hand->MovePosition(MoveTowards(hand->Position(), {2, -3}, 0.02F));
+    Steps(1);
+  }
+  grip->SetConnectedBody(nullptr);
+  game.Wait(2);
+  for (const Object* each : dummy->Children()) EXPECT_GT(each->Position().y, 0) << each->name;
+}
+
 TEST_F(Joints, RodsRopesAndSpringsSettleAtTheirLengths) {
   const float sag = 9.81F / (4 * kPi * kPi);  // of a spring of 1 Hz
   const std::pair<const char*, float> cases[] = {

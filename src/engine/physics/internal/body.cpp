@@ -311,7 +311,7 @@ void Body::AfterStep() {
   wantedAngle.reset();
   ReadVelocity();
 
-  stepMove = FromBox(solver->GetPosition()) - startPosition_;
+  stepMove = MoveSoFar();
   stepTurn = ToDegrees(solver->GetAngle() - startAngle_);
   if (stepMove == Vec2{} && stepTurn == 0) return;
   if (dynamic || !IsTeleported()) {

@@ -34,6 +34,8 @@ class Body {
   Pose PoseOf(const Object& below) const;
   /// True when something other than a step has moved the object, and the solver does not know yet.
   bool IsTeleported() const;
+  /// How far the solver has moved it since the step began.
+  Vec2 MoveSoFar() const { return FromBox(solver->GetPosition()) - startPosition_; }
 
   void Enter();
   void Leave();

@@ -15,6 +15,17 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+/// Below this many contacts the solver's search for tunnelling is cheap enough to be left whole.
+constexpr int kCrowdContacts = 500;
+
+/// Whether the fixture moved so little in this step that it can neither have passed through anything, nor been passed.
+bool IsSettled(b2Fixture& fixture) {
+  constexpr float kShortMove = 0.04F;
+  if (fixture.GetType() == b2Shape::e_edge) return false;
+  const Body* body = Shape::Of(fixture).body;
+  return body == nullptr || body->MoveSoFar().SquaredLength() < kShortMove * kShortMove;
+}
+
 bool HasRunAway(const b2Body& body) {
   const float sum = FromBox(body.GetPosition()).SquaredLength() + FromBox(body.GetLinearVelocity()).SquaredLength() +
                     std::abs(body.GetAngle()) + std::abs(body.GetAngularVelocity());
@@ -26,7 +37,7 @@ bool HasRunAway(const b2Body& body) {
 Space::Space() {
   world.SetGravity(ToBox(kGravity));
   world.SetContactFilter(this);
-  world.SetContactListener(&touches);
+  world.SetContactListener(this);
   const b2BodyDef groundDefinition;
   ground = world.CreateBody(&groundDefinition);
   Guarded(nullptr, [this] { ReadLayerMatrix(); });
@@ -81,6 +92,21 @@ bool Space::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   return !first.collider.IsTrigger() && !second.collider.IsTrigger() && MayMeet(first, second);
 }
 
+void Space::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) { touches.Record(*contact, nullptr); }
+
+void Space::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
+  touches.Record(*contact, impulse);
+  // The search for tunnelling comes next. It would take up every limb that lies on the floor, and go through all
+  // contacts again after each, which in a crowd costs more than the rest of the step.
+  const auto maySkip = [this](b2Fixture* fixture) {
+    return IsSettled(*fixture) && !dragged_.contains(fixture->GetBody());
+  };
+  if (crowded_ && maySkip(contact->GetFixtureA()) && maySkip(contact->GetFixtureB())) {
+    contact->SetEnabled(false);
+    settled_.push_back(contact);
+  }
+}
+
 void Space::Flush() {
   // Shapes go first, since they decide how their bodies' mass is spread.
   if (!changedShapes.IsEmpty()) changedShapes.WorkOff(&Shape::Flush);
@@ -94,10 +120,14 @@ void Space::Step() {
   changedLinks.WorkOff(&Link::Flush);
   for (Body* body : bodies_) body->BeforeStep();
   touches.BeforeStep();
+  crowded_ = world.GetContactCount() > kCrowdContacts;
+  if (crowded_) FindDragged();
 
   const auto start = std::chrono::steady_clock::now();
   world.Step(kStepSeconds, kVelocityIterations, kPositionIterations);
   solverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (b2Contact* contact : settled_) contact->SetEnabled(true);
+  settled_.clear();
 
   RescueRunaways();
   WritePoses();
@@ -112,6 +142,19 @@ void Space::SkipStep() {
   Flush();
   changedLinks.WorkOff(&Link::Flush);
   for (Body* body : bodies_) body->SkipStep();
+}
+
+void Space::FindDragged() {
+  dragged_.clear();
+  std::vector<const b2Body*> open;
+  for (const Body* body : bodies_) {
+    if (body->solver != nullptr && body->component.IsKinematic()) open.push_back(body->solver);
+  }
+  for (size_t i = 0; i < open.size(); ++i) {
+    for (const b2JointEdge* edge = open[i]->GetJointList(); edge != nullptr; edge = edge->next) {
+      if (edge->other->GetType() == b2_dynamicBody && dragged_.insert(edge->other).second) open.push_back(edge->other);
+    }
+  }
 }
 
 void Space::RescueRunaways() {

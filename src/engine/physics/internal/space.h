@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/per_run.h"
 #include "engine/physics/internal/backlog.h"
@@ -15,7 +16,7 @@ class Shape;
 
 /// The solver's world and what the engine keeps beside it. Components note their changes in the backlogs, and the
 /// solver hears of them just before it is asked or stepped. No game code runs while the solver is at work.
-class Space final : private b2ContactFilter {
+class Space final : private b2ContactFilter, private b2ContactListener {
  public:
   Space();
   static Space& Get() { return PerRun<Space>(); }
@@ -72,7 +73,10 @@ class Space final : private b2ContactFilter {
 
  private:
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+  void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
   void ReadLayerMatrix();
+  void FindDragged();
   void RescueRunaways();
   void WritePoses();
   void BreakOverloadedJoints();
@@ -80,6 +84,11 @@ class Space final : private b2ContactFilter {
   std::vector<Body*> bodies_;
   std::unordered_map<const Object*, Body*> bodiesByObject_;
   std::array<LayerMask, LayerMask::kLayerCount> layersMeeting_;
+  /// Contacts that sit out the rest of this step.
+  std::vector<b2Contact*> settled_;
+  /// Bodies that hang, by any chain of joints, on a kinematic one such as the finger, which can force them into a wall.
+  std::unordered_set<const b2Body*> dragged_;
+  bool crowded_ = false;
   bool inStep_ = false;
 };
 

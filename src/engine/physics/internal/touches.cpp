@@ -77,9 +77,6 @@ void Touches::BeforeStep() {
   parted_.clear();
 }
 
-void Touches::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) { Record(*contact, nullptr); }
-void Touches::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) { Record(*contact, impulse); }
-
 void Touches::Record(b2Contact& contact, const b2ContactImpulse* impulse) {
   Shape& a = Shape::Of(*contact.GetFixtureA());
   Shape& b = Shape::Of(*contact.GetFixtureB());

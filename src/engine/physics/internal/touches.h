@@ -12,9 +12,11 @@ class Space;
 
 /// The pairs of colliders that touch, or overlap as triggers, and whose objects care. They are gathered during and
 /// after the solver's step and told afterwards. Pairs that nobody listens to are not kept.
-class Touches final : public b2ContactListener {
+class Touches {
  public:
   void BeforeStep();
+  /// Takes note of a contact that is about to be solved, or with an impulse of one that has been.
+  void Record(b2Contact& contact, const b2ContactImpulse* impulse);
   /// Finds the triggers' overlaps and the pairs that have parted.
   void AfterStep(const Space& space);
   void Deliver();
@@ -43,9 +45,6 @@ class Touches final : public b2ContactListener {
     void Calm();
   };
 
-  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
-  void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
-  void Record(b2Contact& contact, const b2ContactImpulse* impulse);
   void FindOverlaps(const Space& space, Shape& trigger);
   static Key KeyOf(const Shape& a, const Shape& b, bool trigger);
   /// The pair's entry, listed for this step's delivery.
