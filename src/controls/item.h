@@ -29,6 +29,8 @@ struct Item {
   int index = 0;
   int itemCategories = 0;
 
+  /// Characters are the first category of both sets.
+  bool IsCharacter() const { return itemCategories == 0; }
   template <class Category>
   bool IsIn(Category category) const {
     return itemCategories == static_cast<int>(category);

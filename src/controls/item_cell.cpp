@@ -25,7 +25,8 @@ void ItemCell::Setup(Item item, ItemTab& tab) {
 }
 
 void ItemCell::OnStart() {
-  if (!currentData.itemSprite) ComposeIcon(currentData.itemPrefap, *itemImg->Get<engine::ui::Frame>());
+  if (currentData.itemSprite) return;
+  ComposeIcon(currentData.itemPrefap, *itemImg->Get<engine::ui::Frame>(), currentData.IsCharacter());
 }
 
 void ItemCell::ButtonClicked() {

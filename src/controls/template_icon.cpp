@@ -12,6 +12,7 @@ namespace {
 /// Things this many times longer than thick are tilted, which lets them be drawn larger.
 constexpr float kSlender = 2.5F;
 constexpr float kTilt = 35;
+constexpr float kPortraitShare = 0.48F;
 /// Keeps tiny things from being blown up into blobs.
 constexpr float kMostPixelsPerUnit = 190;
 
@@ -66,23 +67,24 @@ Rect BoundsOf(const std::vector<Picture>& pictures, float tilt) {
 }
 
 /// From the template's space to the frame's.
-Pose FitInto(Vec2 room, const std::vector<Picture>& pictures) {
+Pose FitInto(Vec2 room, const std::vector<Picture>& pictures, bool portrait) {
   const Vec2 upright = BoundsOf(pictures, 0).Size();
   const float tilt = upright.x > upright.y * kSlender ? kTilt : 0;
-  const Rect bounds = BoundsOf(pictures, tilt);
+  Rect bounds = BoundsOf(pictures, tilt);
+  if (portrait) bounds.min.y = Lerp(bounds.max.y, bounds.min.y, kPortraitShare);
   const float scale = std::min({room.x / bounds.Size().x, room.y / bounds.Size().y, kMostPixelsPerUnit});
   return {-bounds.Center() * scale, tilt, {scale, scale}};
 }
 
 }  // namespace
 
-void ComposeIcon(const Template& source, ui::Frame& frame) {
+void ComposeIcon(const Template& source, ui::Frame& frame, bool portrait) {
   std::vector<Picture> pictures;
   Collect(source.Tree(), {}, pictures);
   if (pictures.empty()) return;
   std::ranges::stable_sort(pictures, {}, &Picture::order);
 
-  const Pose fit = FitInto(frame.size, pictures);
+  const Pose fit = FitInto(frame.size, pictures, portrait);
   for (const Picture& picture : pictures) {
     const Ref<Object> part = Object::Create("picture", &frame.object());
     Pose pose = fit.ToOuter(picture.pose);

@@ -77,7 +77,7 @@ void ItemBarController::OnSingleClicked(Vec2 pos) {
 bool ItemBarController::TrySpawn(Vec2 position) {
   selectionDeltaTime = kSelectionSeconds;
   const Item item = slectedItem;
-  if (item.IsIn(itemCategories::Character) && Hud::Current()->IsFull()) {
+  if (item.IsCharacter() && Hud::Current()->IsFull()) {
     ShowToast("Limit human!");
     return false;
   }

@@ -10,6 +10,8 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/describe.h"
 #include "fighters/ragdoll.h"
+#include "shell/ads/native_ad_handler.h"
+#include "shell/ads/native_ads_item.h"
 
 using namespace engine;
 using namespace controls;
@@ -76,8 +78,11 @@ void ItemBarController::FlipXClick() {
 }
 
 void ItemBarController::MoveAdvertisementsInto(Object& list) const {
-  for (const auto& cell : nativeAdsItems) cell->SetParent(&list, false);
-  for (int count = 0; const auto& cell : nativeAdsItems) cell->SetSiblingIndex(++count * kCellsPerAdvertisement - 1);
+  for (const auto& cell : nativeAdsItems) cell->object().SetParent(&list, false);
+  for (int count = 0; const auto& cell : nativeAdsItems) {
+    cell->object().SetSiblingIndex(++count * kCellsPerAdvertisement - 1);
+    if (cell->handle) cell->handle->RegisterObject(*cell);  // It went blank when its last list closed.
+  }
 }
 
 void ItemBarController::OnChangeController(ACTION action) {
@@ -99,13 +104,13 @@ void ItemBarController::OnSingleClicked(Vec2 pos) {
     ShowToast(refusal);
     return;
   }
-  const bool flipped = IsFlip && slectedItem.IsIn(itemCategories::Character);
+  const bool flipped = IsFlip && slectedItem.IsCharacter();
   const auto ragdoll = SpawnSelected(point + kSpawnOffset)->GetInTree<fighters::Ragdoll>();
   if (flipped && ragdoll) ragdoll->SetDirection(-1);
 }
 
 std::string ItemBarController::LimitReached() const {
-  if (slectedItem.IsIn(itemCategories::Character)) return Hud::Current()->IsFull() ? "LIMIT PLAYER...!" : "";
+  if (slectedItem.IsCharacter()) return Hud::Current()->IsFull() ? "LIMIT PLAYER...!" : "";
   if (PerRun<ItemCountDict>().size() > kMostNames) return "LIMIT ITEMS...!";
   const std::string name = slectedItem.itemPrefap.ObjectName();
   return LiveCount(name) >= kMostOfOneName ? "LIMIT " + name + "...!" : "";

@@ -8,6 +8,8 @@
 #include "controls/plovik/main_action_controller.h"
 #include "core/singleton.h"
 
+class NativeAdsItem;
+
 namespace Plovik {
 
 enum class itemCategories {
@@ -40,7 +42,7 @@ class ItemBarController : public Singleton<ItemBarController, controls::ItemBar>
   void FlipXClick();
 
   /// Advertisement cells, which move into whichever list is open.
-  std::vector<engine::Ref<engine::Object>> nativeAdsItems;
+  std::vector<engine::Ref<NativeAdsItem>> nativeAdsItems;
   engine::Ref<controls::SelectableButton> flipButton;
   /// Characters spawn facing the other way.
   bool IsFlip = false;
