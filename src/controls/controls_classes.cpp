@@ -27,6 +27,7 @@
 #include "controls/plovik/panel_toggles.h"
 #include "controls/plovik/rate_controller.h"
 #include "controls/plovik/rewards.h"
+#include "controls/plovik/set_color_button.h"
 #include "controls/plovik/sound_player.h"
 #include "controls/plovik/timer.h"
 #include "controls/plovik/toast_message.h"
@@ -43,7 +44,7 @@ static void RegisterControls(engine::Registry& r) {
   r.Add<ButtonClick, CameraDrag, ChoiseMapButton, CoinCollection, EraseController, GameReferences, HideMenuButton,
         IRewardItem, InteractorController, ItemBarController, ItemCategories, ItemSelection, Loading,
         MainActionController, MainScreen, PanelToggleController, RateController, RateScreen, RewardPanel,
-        RewardedItemController, RotateChildren, SoundPlayer, Timer, ToastMessage, TogglePanelController,
+        RewardedItemController, RotateChildren, SetColorButton, SoundPlayer, Timer, ToastMessage, TogglePanelController,
         TouchEventManager, TutorialController, UIController, UISelectedButtton, UnLockIconController, settingScreen>();
 }
 }  // namespace Plovik

@@ -58,6 +58,19 @@ TEST(GrabTool, FollowsTheFingerEvenlyAndThrows) {
   }
 }
 
+TEST(GrabTool, SwingsAWholeRagdollByItsHead) {
+  Sandbox game(kPlovik);
+  const auto head = game.TapAt({0, 1.2})->Child("head");
+  game.Wait(1);
+  game.Grab(head->Position());
+  for (const Vec2 point : {Vec2{-4, 5}, Vec2{4, 4}, Vec2{-2, 4.5}}) game.DragTo(point, 0.4F);
+  game.Wait(0.5F);
+  EXPECT_LT(Distance(head->Position(), {-2, 4.5}), 0.1F);
+  for (const auto& limb : head->Root().GetAllInTree<RigidBody>()) {
+    EXPECT_LT(Distance(limb->Position(), head->Position()), 2.5F) << limb->object().name;
+  }
+}
+
 TEST(GrabTool, CannotDragThroughTheFloorAndSurvivesLosingItsBody) {
   Sandbox game(kKelmar);
   const auto ball = Ball(game, {6, 2});

@@ -2,6 +2,7 @@
 
 #include "controls/kelmar/item_bar_controller.h"
 #include "controls/tutorial.h"
+#include "shell/ads/ads_intergration.h"
 
 using namespace engine;
 using controls::ItemBar;
@@ -13,6 +14,7 @@ Sandbox::Sandbox(TestScene scene, harness::GameOptions options)
     FindFirst<controls::Tutorial>()->CloseTut();
   } else {
     Kelmar::ItemBarController::Instance()->maxCharacterAutoSpawn = 0;
+    AdsIntergration::Instance()->CanShowInter = false;
   }
 }
 
