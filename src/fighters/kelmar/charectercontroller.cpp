@@ -33,7 +33,7 @@ void Charectercontroller::Setup() {
 void Charectercontroller::SetAnim(const std::string& anim, const std::string& name, float timeScale, bool loop) {
   if (currentAnim == name) return;
   currentAnim = name;
-  if (SkeletonAnimation) SkeletonAnimation->Play(anim, loop, timeScale);
+  if (SkeletonAnimation && isAlive) SkeletonAnimation->Play(anim, loop, timeScale);
 }
 
 void Charectercontroller::Idle() { SetAnim(IdleAnim, "IdleAnim", kIdlePace, true); }
@@ -74,6 +74,15 @@ void Charectercontroller::Strike(const std::string& anim, const std::string& nam
   IsAttack = true;
   SetAnim(anim, name, 1, false);
   After(seconds, [this] { IsAttack = false; });
+}
+
+void Charectercontroller::StopBalance() {
+  RagdollController::StopBalance();
+  if (isAlive) {
+    Idle();
+  } else if (SkeletonAnimation) {
+    SkeletonAnimation->Clear();
+  }
 }
 
 void Charectercontroller::CharacterActive() {

@@ -19,6 +19,8 @@ class Charectercontroller : public RagdollController {
   void MoveToTarget(const engine::Object* targetTransform) override;
   void Jump() override { Puch(); }
   void CharacterActive() override;
+  /// Stops running too.
+  void StopBalance() override;
   /// Does nothing while the animation of that name is the current one.
   void SetAnim(const std::string& anim, const std::string& name, float timeScale, bool loop);
 
