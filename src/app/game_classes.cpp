@@ -1,6 +1,7 @@
 #include "app/game_classes.h"
 
 // Each of these is defined in its folder's list of classes.
+void RegisterCarClasses(engine::Registry& registry);
 void RegisterBody(engine::Registry& r);
 void RegisterFighters(engine::Registry& r);
 void RegisterMelee(engine::Registry& r);
@@ -9,6 +10,7 @@ void RegisterShellClasses(engine::Registry& r);
 
 void app::RegisterGameClasses(engine::Registry& registry) {
   // The order is of no consequence.
+  RegisterCarClasses(registry);
   RegisterBody(registry);
   RegisterFighters(registry);
   RegisterMelee(registry);

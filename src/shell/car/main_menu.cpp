@@ -141,7 +141,9 @@ const std::vector<Ref<Object>>& MainMenu::EntriesOf(int page) const { return pag
 
 bool MainMenu::IsForSale() const { return selectedIndex == kEntryForSale && !CheckPurchased(); }
 
-int MainMenu::Price() const { return std::stoi(content().at(selectedIndex)->Descendant("price")->Get<ui::Text>()->text); }
+int MainMenu::Price() const {
+  return std::stoi(content().at(selectedIndex)->Descendant("price")->Get<ui::Text>()->text);
+}
 
 int MainMenu::StoredIndex() const {
   // An entry out of range is not owned either.

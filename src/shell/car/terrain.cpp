@@ -39,7 +39,9 @@ void DrawBand(Painter& painter, Vec2 left, Vec2 right, const Terrain::Stratum& s
 
 }  // namespace
 
-void Terrain::Stratum::Describe(Class<Stratum>& c) { c.Field("depth", &Stratum::depth).Field("color", &Stratum::color); }
+void Terrain::Stratum::Describe(Class<Stratum>& c) {
+  c.Field("depth", &Stratum::depth).Field("color", &Stratum::color);
+}
 
 void Terrain::Describe(Class<Terrain>& c) {
   c.Base<Renderer>().Field("knots", &Terrain::knots).Field("soil", &Terrain::soil).Field("strata", &Terrain::strata);
