@@ -6,6 +6,7 @@ void RegisterBody(engine::Registry& r);
 void RegisterFighters(engine::Registry& r);
 void RegisterMelee(engine::Registry& r);
 void RegisterControls(engine::Registry& r);
+void RegisterGridRoom(engine::Registry& r);
 void RegisterShellClasses(engine::Registry& r);
 
 void app::RegisterGameClasses(engine::Registry& registry) {
@@ -15,5 +16,6 @@ void app::RegisterGameClasses(engine::Registry& registry) {
   RegisterFighters(registry);
   RegisterMelee(registry);
   RegisterControls(registry);
+  RegisterGridRoom(registry);
   RegisterShellClasses(registry);
 }

@@ -23,5 +23,5 @@ void RegisterBody(engine::Registry& r) {
   r.Add<Kelmar::BodyPath, Kelmar::BodyTextureHandle, Kelmar::BodyTexture, Kelmar::BloodEffectPooling, Kelmar::Brick,
         Kelmar::ExplosionBody, ObjectBodyBase, AxeBody>();
   r.Add<BodyTexture, BloodEffectPooling>();
-  // PENDING(grid): r.Add<BodyPath, BodyTextureHandle, BodyPathManager, BodyPathEditer>();
+  r.Add<BodyPath, BodyTextureHandle, BodyPathManager, BodyPathEditer>();
 }

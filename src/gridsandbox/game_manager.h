@@ -19,6 +19,8 @@ class GameManager : public Singleton<GameManager> {
   void OnStart() override;
   void OnFrame() override { TimePlayRoom += engine::FrameTime(); }
 
+  /// False outside the grid room.
+  static bool IsEditing() { return Exists() && Instance()->editMode; }
   /// The play phase: physics runs and actors act.
   void StartGame();
   /// The edit phase: everything stands still, and items can be moved.
@@ -67,6 +69,7 @@ class GameManager : public Singleton<GameManager> {
 
  private:
   void SetGold(int total);
+  void SwitchPhase(bool play);
 
   bool isPaused = false;
 };

@@ -54,7 +54,7 @@ class UpgradeDataManager : public Singleton<UpgradeDataManager> {
 
   /// The time lock of the level of that name, or none.
   const RewardData* FindReward(const std::string& itemName) const;
-  /// Lifts a time lock for as long as this manager lives.
+  /// Lifts a time lock for this visit to the grid room or, from elsewhere, for the next.
   void UpdateItemReward(const std::string& itemName);
   bool itemHasReWardunlocked(const std::string& itemName) const;
 

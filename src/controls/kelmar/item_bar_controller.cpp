@@ -97,10 +97,11 @@ void ItemBarController::SpawnAutomatically() {
 
 void ItemSelection::Setup(Item item, ItemTab& tab) {
   ItemCell::Setup(std::move(item), tab);
-  // PENDING(grid) const auto owned = UpgradeDataManager::Instance();
-  // PENDING(grid) const std::string& name = currentData.itemName;
-  // PENDING(grid) if (owned && owned->ItemKMLockHas(name) && !owned->ItemKMLockHasActive(name))
-  // object().SetActive(false);
+  if (!UpgradeDataManager::Exists()) return;
+  const std::string& name = currentData.itemName;
+  if (UpgradeDataManager::Instance()->ItemKMLockHas(name) && !UpgradeDataManager::ItemKMLockHasActive(name)) {
+    object().SetActive(false);
+  }
 }
 
 }  // namespace Kelmar

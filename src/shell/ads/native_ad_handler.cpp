@@ -1,6 +1,7 @@
 #include "shell/ads/native_ad_handler.h"
 
 #include "engine/scene/describe.h"
+#include "gridsandbox/screens/select_bar_controller.h"
 #include "services/ad_network.h"
 #include "services/services.h"
 #include "shell/ads/ads_intergration.h"
@@ -70,8 +71,11 @@ void NativeAdHandler::OnClicked() {
 void NativeAdHandler::ReportClick() const {
   const auto analytics = AnalyticsFrontEnd::instance;
   if (!analytics) return;
-  // PENDING(grid): when CheckAdItemPos and the SelectBarController exists, pass its currentSelected as the category.
-  analytics->NativeClicked(adsID);
+  if (CheckAdItemPos && SelectBarController::Exists()) {
+    analytics->NativeClicked(adsID, std::to_string(SelectBarController::Instance()->currentSelected));
+  } else {
+    analytics->NativeClicked(adsID);
+  }
 }
 
 void NativeAdHandler::Reload() {

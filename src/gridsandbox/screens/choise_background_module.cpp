@@ -1,0 +1,47 @@
+#include "gridsandbox/screens/choise_background_module.h"
+
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/describe.h"
+#include "gridsandbox/main_action_controller.h"
+#include "gridsandbox/screens/select_bar_controller.h"
+#include "gridsandbox/ui_selected_buttton.h"
+
+void ChoiseBackgroundModule::Describe(engine::Class<ChoiseBackgroundModule>& c) {
+  c.Field("backgrounds", &ChoiseBackgroundModule::backgrounds)
+      .Field("bgRenderer", &ChoiseBackgroundModule::bgRenderer)
+      .Field("selectedButttons", &ChoiseBackgroundModule::selectedButttons)
+      .Field("choiseBGButton", &ChoiseBackgroundModule::choiseBGButton)
+      .Field("choiseBgPanel", &ChoiseBackgroundModule::choiseBgPanel)
+      .Operation("ChoiseBG", &ChoiseBackgroundModule::ChoiseBG);
+}
+
+void ChoiseBackgroundModule::OnStart() {
+  for (int index = 0; index < std::ssize(selectedButttons); ++index) {
+    selectedButttons[index]->SetupButton([this, index] { ChoiseBG(index); });
+  }
+  choiseBGButton->SetupButton([this] { ChoiseBgOpen(); });
+  MainActionController::Instance()->ChangeAction.Add(this,
+                                                     [this](ACTION action) { ShowPanel(action == ACTION::ChoiseBG); });
+  ChoiseBG(0);
+}
+
+void ChoiseBackgroundModule::ChoiseBG(int index) {
+  bgRenderer->sprite = backgrounds.at(index);
+  for (int each = 0; each < std::ssize(selectedButttons); ++each) selectedButttons[each]->ShowSelected(each == index);
+}
+
+void ChoiseBackgroundModule::ChoiseBgOpen() {
+  if (choiseBgPanel->IsActiveSelf()) {
+    Hide();
+    return;
+  }
+  MainActionController::Instance()->ChangeMainAction(ACTION::ChoiseBG);
+  SelectBarController::Instance()->ShowChoseBackGround();
+}
+
+void ChoiseBackgroundModule::Hide() { MainActionController::Instance()->ChangeMainAction(ACTION::None); }
+
+void ChoiseBackgroundModule::ShowPanel(bool open) {
+  choiseBgPanel->SetActive(open);
+  choiseBGButton->ShowSelected(open);
+}
