@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/input/feed.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
@@ -137,6 +138,18 @@ TEST(CarCourse, ReverseStopsAtTheStartAndPauseStopsEverything) {
   game.Press("Resume");
   game.Wait(0.3F);
   EXPECT_LT(Car()->Position().y, paused.y);
+}
+
+TEST(CarCourse, KeysDriveAndPause) {
+  TestGame game(kCarCourse);
+  input::FeedKey("Right", true);
+  game.Wait(2);
+  EXPECT_GT(Metres(), 5);
+  input::FeedKey("Right", false);
+  input::FeedKey("Escape", true);
+  game.RunFrames(2);
+  EXPECT_EQ(Car()->movement, 0);
+  EXPECT_TRUE(game.Shows("Paused"));
 }
 
 TEST(CarCourse, AnObstacleBurstsUpwardWhenStruck) {
