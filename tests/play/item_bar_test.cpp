@@ -25,7 +25,6 @@ TEST(ItemBar, EveryCellHasAnIconAndItsOwnName) {
       for (const auto& cell : tab->items) {
         const std::string& name = cell->currentData.itemName;
         EXPECT_TRUE(names.insert(name).second) << name;
-        if (!cell->object().IsActive()) continue;
         EXPECT_TRUE(cell->itemImg->sprite || !cell->itemImg->object().Children().empty()) << name;
       }
     }
@@ -169,6 +168,20 @@ TEST(KelmarItemBar, AFighterDropsInEveryTenSecondsUpToTheLimit) {
   EXPECT_EQ(fighters.size(), 5U);
   EXPECT_FALSE(game.Place(FirstCharacter(game), {8, 5}));
   EXPECT_TRUE(game.Shows("Limit human!"));
+}
+
+TEST(KelmarItemBar, ALockedEntryShowsOnceItHasBeenWon) {
+  Sandbox game(kKelmar);
+  const auto tab = ItemBar::Current()->ItemCategories.front();
+  const auto cell = tab->items.front();
+  UpgradeDataManager::Instance()->ItemKMLock.push_back(cell->currentData.itemName);
+  prefs::SetString("Item_KM_Active", cell->currentData.itemName);
+  cell->Setup(cell->currentData, *tab);
+  EXPECT_TRUE(cell->object().IsActiveSelf());
+
+  prefs::Delete("Item_KM_Active");
+  cell->Setup(cell->currentData, *tab);
+  EXPECT_FALSE(cell->object().IsActiveSelf());
 }
 
 }  // namespace

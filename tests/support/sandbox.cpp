@@ -15,6 +15,7 @@ Sandbox::Sandbox(TestScene scene, harness::GameOptions options)
   } else {
     Kelmar::ItemBarController::Instance()->maxCharacterAutoSpawn = 0;
     AdsIntergration::Instance()->CanShowInter = false;
+    for (const auto& cell : FindAll<controls::ItemCell>(Search::kAll)) cell->object().SetActive(true);
   }
 }
 

@@ -6,9 +6,9 @@
 #include "controls/item.h"
 #include "support/game_test.h"
 
-/// The Plovik or Kelmar sandbox, ready to be played by real touches: the help is closed, and no Kelmar fighter or
-/// advertisement turns up by itself. Points are in the world, and must be in view (about x -8 to 8 and y 0 to 6 at
-/// first).
+/// The Plovik or Kelmar sandbox, ready to be played by real touches: the help is closed, no entry is locked, and no
+/// Kelmar fighter or advertisement turns up by itself. Points are in the world, and must be in view (about x -8 to 8
+/// and y 0 to 6 at first).
 ///
 ///   Sandbox game(kPlovik);
 ///   auto sword = game.Place("Sword", {2, 2});
