@@ -5,6 +5,7 @@ void RegisterCarClasses(engine::Registry& registry);
 void RegisterBody(engine::Registry& r);
 void RegisterFighters(engine::Registry& r);
 void RegisterMelee(engine::Registry& r);
+void RegisterRangedClasses(engine::Registry& r);
 void RegisterControls(engine::Registry& r);
 void RegisterGridRoom(engine::Registry& r);
 void RegisterShellClasses(engine::Registry& r);
@@ -15,6 +16,7 @@ void app::RegisterGameClasses(engine::Registry& registry) {
   RegisterBody(registry);
   RegisterFighters(registry);
   RegisterMelee(registry);
+  RegisterRangedClasses(registry);
   RegisterControls(registry);
   RegisterGridRoom(registry);
   RegisterShellClasses(registry);
