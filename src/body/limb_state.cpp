@@ -24,15 +24,4 @@ void LimbState::TestDeath() {
 
 bool LimbState::IsCurrent() const { return &limb_->State() == this; }
 
-void LimbState::CutOff() {
-  limb_->DestroyHingeJoint();
-  SetHealth(limb_->healState_2);
-  limb_->RestoreCollisions();
-}
-
-void LimbState::FallToPieces() {
-  limb_->SlicePath();
-  limb_->VitalKill();
-}
-
 }  // namespace body

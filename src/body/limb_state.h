@@ -27,9 +27,6 @@ class LimbState {
   /// Runs `Death` when no health is left, unless the hit has already replaced this state by way of a neighbour.
   virtual void TestDeath();
   bool IsCurrent() const;
-  /// The entry and the death of the cut state.
-  void CutOff();
-  void FallToPieces();
 
  private:
   LimbBase* limb_ = nullptr;

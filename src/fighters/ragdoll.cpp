@@ -206,9 +206,14 @@ Ref<RagdollWeapone> Ragdoll::GetWeapone() const {
                  [](const RagdollWeapone& weapon) { return weapon.hasPicked ? nullptr : &weapon.object(); });
 }
 
+bool Ragdoll::TryGetWeapone(Ref<RagdollWeapone>& wp) const {
+  wp = GetWeapone();
+  return wp != nullptr;
+}
+
 bool Ragdoll::TakeNearestWeapon() {
-  const auto weapon = GetWeapone();
-  if (!weapon || Distance(weapon->Position(), ragdollHead->Position()) >= weaponePickRange) return false;
+  Ref<RagdollWeapone> weapon;
+  if (!TryGetWeapone(weapon) || Distance(weapon->Position(), ragdollHead->Position()) >= weaponePickRange) return false;
   weapon->ApplyToRagdoll(*this);
   return true;
 }

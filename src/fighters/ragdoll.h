@@ -69,6 +69,7 @@ class Ragdoll : public engine::Component {
   engine::Ref<Ragdoll> GetEnemy() const;
   /// The nearest weapon that nobody holds.
   engine::Ref<RagdollWeapone> GetWeapone() const;
+  bool TryGetWeapone(engine::Ref<RagdollWeapone>& wp) const;
 
   void OnStart() override;
   void OnDestroy() override;

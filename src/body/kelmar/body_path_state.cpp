@@ -58,18 +58,4 @@ void BodyPathHurtState::EnterState(body::LimbBase& limb) {
 
 void BodyPathHurtState::Death() { bodyPath().ChangeState(std::make_unique<BodyPathCutedState>()); }
 
-void BodyPathCutedState::EnterState(body::LimbBase& limb) {
-  BodyPathState::EnterState(limb);
-  CutOff();
-}
-
-void BodyPathCutedState::Death() { FallToPieces(); }
-
-void BodyPathPieced::EnterState(body::LimbBase& limb) {
-  BodyPathState::EnterState(limb);
-  SetHealth(limb.healState_2);
-}
-
-void BodyPathPieced::Death() { bodyPath().DestroyBodyPath(); }
-
 }  // namespace Kelmar

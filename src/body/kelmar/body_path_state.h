@@ -1,6 +1,7 @@
 #pragma once
 
 #include "body/body_path_state.h"
+#include "body/severed_states.h"
 
 namespace Kelmar {
 
@@ -27,18 +28,7 @@ class BodyPathHurtState final : public BodyPathState {
   void Death() override;
 };
 
-/// Cut off at its joint.
-class BodyPathCutedState final : public BodyPathState {
- public:
-  void EnterState(body::LimbBase& limb) override;
-  void Death() override;
-};
-
-/// The last state before the limb is destroyed.
-class BodyPathPieced final : public BodyPathState {
- public:
-  void EnterState(body::LimbBase& limb) override;
-  void Death() override;
-};
+class BodyPathCutedState final : public body::CutState<BodyPathState> {};
+class BodyPathPieced final : public body::PiecedState<BodyPathState> {};
 
 }  // namespace Kelmar

@@ -70,24 +70,4 @@ void BodyPathHurtState::Death() {
   path().ChangeState(std::make_unique<BodyPathCutedState>());
 }
 
-void BodyPathCutedState::EnterState(body::LimbBase& limb) {
-  BodyPathState::EnterState(limb);
-  CutOff();
-}
-
-void BodyPathCutedState::Death() {
-  BodyPathState::Death();
-  FallToPieces();
-}
-
-void BodyPathPieced::EnterState(body::LimbBase& limb) {
-  BodyPathState::EnterState(limb);
-  SetHealth(limb.healState_2);
-}
-
-void BodyPathPieced::Death() {
-  BodyPathState::Death();
-  path().DestroyBodyPath();
-}
-
 }  // namespace Plovik
