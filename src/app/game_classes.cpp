@@ -6,6 +6,7 @@ void RegisterBody(engine::Registry& r);
 void RegisterFighters(engine::Registry& r);
 void RegisterMelee(engine::Registry& r);
 void RegisterRangedClasses(engine::Registry& r);
+void RegisterExplosives(engine::Registry& r);
 void RegisterControls(engine::Registry& r);
 void RegisterGridRoom(engine::Registry& r);
 void RegisterShellClasses(engine::Registry& r);
@@ -17,6 +18,7 @@ void app::RegisterGameClasses(engine::Registry& registry) {
   RegisterFighters(registry);
   RegisterMelee(registry);
   RegisterRangedClasses(registry);
+  RegisterExplosives(registry);
   RegisterControls(registry);
   RegisterGridRoom(registry);
   RegisterShellClasses(registry);

@@ -19,8 +19,11 @@ bool MeleeAttack::IsHardEnough(const engine::Contact& contact) const {
   return body::Limb::ComputeTotalImpulse(contact).Length() >= implusDamage;
 }
 
-void MeleeAttack::Strike(const engine::Contact& contact) const {
-  if (const auto limb = contact.OtherObject().Get<body::Limb>()) limb->TakeHit(this, body::MeleeHit{contact});
+void MeleeAttack::Strike(const engine::Contact& contact) {
+  const auto limb = contact.OtherObject().Get<body::Limb>();
+  if (!limb) return;
+  limb->TakeHit(this, body::MeleeHit{contact});
+  AfterHit(*limb, contact);
 }
 
 }  // namespace weapons

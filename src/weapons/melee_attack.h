@@ -3,6 +3,10 @@
 #include "body/take_damage_behavior.h"
 #include "engine/audio/sound.h"
 
+namespace body {
+class Limb;
+}
+
 namespace weapons {
 
 /// Turns a hard contact into one hit on the limb that was struck. The limb works out what the hit costs.
@@ -30,7 +34,9 @@ class MeleeAttack : public TakeDamageBehavior {
 
   bool IsHardEnough(const engine::Contact& contact) const;
   /// Sends the hit, when what was struck is a limb.
-  void Strike(const engine::Contact& contact) const;
+  void Strike(const engine::Contact& contact);
+  /// What a kind does to the limb besides, right after the hit.
+  virtual void AfterHit(body::Limb& /*limb*/, const engine::Contact& /*contact*/) {}
   /// Arms the piece with this weapon's own class, if that is exactly one of `Kinds`.
   template <class... Kinds>
   void ArmPieceIfOneOf(engine::Object& piece) const {

@@ -27,5 +27,7 @@ class Sword : public MeleeAttack {};
 class Axe : public MeleeAttack {};
 /// A stick, or a splinter.
 class StableWood : public MeleeAttack {};
+class PowerHammer : public MeleeAttack {};
+class CrossbowArrowHead : public MeleeAttack {};
 
 }  // namespace Kelmar

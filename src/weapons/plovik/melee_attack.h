@@ -34,7 +34,7 @@ class MeleeAttack : public weapons::MeleeAttack {
  protected:
   void m_OnContactEnter(const engine::Contact& contact) override;
   /// True when it handed the weapon to the fighter that it touched.
-  bool CheckAutoAttack(const engine::Contact& contact);
+  virtual bool CheckAutoAttack(const engine::Contact& contact);
   bool IsOnBlade(engine::Vec2 point) const;
 
  private:
@@ -47,5 +47,8 @@ class Sword : public MeleeAttack {};
 class Axe : public MeleeAttack {};
 /// A stick, or a splinter.
 class StableWood : public MeleeAttack {};
+class PowerHammer : public MeleeAttack {};
+class CrossbowArrowHead : public MeleeAttack {};
+class Shaver : public MeleeAttack {};
 
 }  // namespace Plovik

@@ -1,0 +1,25 @@
+#include "weapons/plovik/needle_attack.h"
+
+#include "body/limb.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/describe.h"
+
+using namespace engine;
+
+namespace Plovik {
+
+void NeedleAttack::Describe(Class<NeedleAttack>& c) {
+  c.Base<MeleeAttack>()
+      .Field("springPrefap", &NeedleAttack::springPrefap)
+      .Field("posConnect", &NeedleAttack::posConnect);
+}
+
+void NeedleAttack::AfterHit(body::Limb& limb, const Contact& contact) {
+  if (limb.IsDoomed()) return;
+  [[maybe_unused]] const Vec2 start = contact.other.ClosestPoint(limb.Position());
+  [[maybe_unused]] const Ref<Object> newRope = Instantiate(springPrefap, limb.Position());
+  // PENDING(selection): newRope->Get<Rope>()->SetupRope(contact.OtherBody(), start, rigid, posConnect->Position(),
+  // nullptr); and give plovik/melee/needle.json a spring rope as its springPrefap.
+}
+
+}  // namespace Plovik
