@@ -12,7 +12,8 @@
 
 namespace Plovik {
 static void RegisterMelee(engine::Registry& r) {
-  r.Add<Axe, ChainSaw, ChainSawMachine, CrossbowArrowHead, DrillBane, IceSword, Matchstick, MeleeAttack, NeedleAttack, PowerHammer, Shaver, StableWood, Sword>();
+  r.Add<Axe, ChainSaw, ChainSawMachine, CrossbowArrowHead, DrillBane, IceSword, Matchstick, MeleeAttack, NeedleAttack,
+        PowerHammer, Shaver, StableWood, Sword>();
   r.Add<GoldenStick, MeleeAttackWeaponController, SawDraging, SpringGlove, WallDamageBehavior>();
   r.Add<IceSwordBody, MeleeAttackBody, WoodBody>();
 }
@@ -20,7 +21,8 @@ static void RegisterMelee(engine::Registry& r) {
 
 namespace Kelmar {
 static void RegisterMelee(engine::Registry& r) {
-  r.Add<Axe, ChainSaw, ChainSawMachine, CrossbowArrowHead, DrillBane, IceSword, Matchstick, MeleAttackKelmar, MeleeAttack, PowerHammer, StableWood, Sword>();
+  r.Add<Axe, ChainSaw, ChainSawMachine, CrossbowArrowHead, DrillBane, IceSword, Matchstick, MeleAttackKelmar,
+        MeleeAttack, PowerHammer, StableWood, Sword>();
   r.Add<GoldenStick, MeleeAttackWeaponController, WallDamageBehavior>();
   r.Add<IceSwordBody, MeleeAttackBody, WoodBody>();
 }
