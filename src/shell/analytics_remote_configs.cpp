@@ -26,7 +26,7 @@ void ApplyGap(std::string_view key, float& gap) {
 
 }  // namespace
 
-void AnalyticsRemoteConfigs::OnWake() {
+void AnalyticsRemoteConfigs::OnStart() {
   Remote().Fetch([self = Ref(this)](FetchStatus status) {
     if (status == FetchStatus::kPending) LogInfo("RemoteConfigs Retrieval hasn't finished.");
     if (status != FetchStatus::kSuccess) return;
@@ -65,7 +65,7 @@ void RemoteConfigFetcher::Describe(Class<RemoteConfigFetcher>& c) {
       .Operation("UpdateClicked", &RemoteConfigFetcher::UpdateClicked);
 }
 
-void RemoteConfigFetcher::OnWake() {
+void RemoteConfigFetcher::OnStart() {
   if (!featchNewVersion) return;
   Remote().Fetch([](FetchStatus status) {
     switch (status) {

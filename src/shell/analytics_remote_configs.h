@@ -5,7 +5,7 @@
 /// Fetches the remote values once, applies them to the advertising and the loader, and counts the days of play.
 class AnalyticsRemoteConfigs : public engine::Component {
  public:
-  void OnWake() override;
+  void OnStart() override;
 
  private:
   void Apply();
@@ -19,7 +19,7 @@ class AnalyticsRemoteConfigs : public engine::Component {
 class RemoteConfigFetcher : public engine::Component {
  public:
   static void Describe(engine::Class<RemoteConfigFetcher>& c);
-  void OnWake() override;
+  void OnStart() override;
 
   void UpdateClicked();
 

@@ -1,0 +1,96 @@
+#include "services/services.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/platform/device.h"
+#include "services/local/event_journal.h"
+#include "support/adverts.h"
+#include "support/game_test.h"
+
+namespace services {
+namespace {
+
+using engine::Value;
+
+Settings Parse(std::string_view json) { return Settings::Read(Value::Parse(json, "settings.json")); }
+
+TEST(ServiceSettings, ABadEntryIsNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"advertsing": {}})", "advertsing"},
+      {R"({"advertising": {"key": 5}})", "advertising.key"},
+      {R"({"secondNetwork": {"units": {"poster": "x"}}})", "poster"},
+      {R"({"attribution": {"revenueToken": "TOOLONG"}})", "revenueToken"},
+      {R"({"attribution": {"milestoneTokens": ["abc123"]}})", "milestoneTokens"},
+      {R"({"links": {"store": "file:///etc"}})", "links.store"},
+      {R"({"links": {"applicationId": "a&b=c"}})", "applicationId"},
+      {R"({"remote": {"open_loading_time": [2]}})", "open_loading_time"},
+      {R"({"simulate": {"noFill": ["everything"]}})", "noFill"},
+  };
+  for (const auto& [json, entry] : cases) {
+    EXPECT_THAT([json] { Parse(json); }, testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(entry)));
+  }
+}
+
+TEST(ServiceSettings, TheFileGivenAtLaunchReachesTheServices) {
+  const TemporaryFolder folder;
+  std::ofstream(folder.Path() / "settings.json") << R"({
+    "advertising": {"units": {"appOpen": "unit-7"}, "platform": "p", "source": "s"},
+    "attribution": {"revenueToken": "abc123"}, "remote": {"open_loading_time": 1}})";
+  TestGame game({.configFile = folder.Path() / "settings.json"});
+  game.Wait(1.1F);
+
+  const std::vector<Value> journal = adverts::Journal(game.DataFolder());
+  ASSERT_EQ(journal.size(), 3U);
+  EXPECT_EQ(journal[0], Value::Parse(R"({"event": "ad_impression", "parameters": {"ad_platform": "p",
+      "ad_source": "house", "ad_unit_name": "unit-7", "ad_format": "appOpen", "value": 0.001, "currency": "USD"}})", ""));
+  EXPECT_EQ(journal[1].At("token").AsText(), "abc123");
+  EXPECT_EQ(journal[2].At("source").AsText(), "s");
+  EXPECT_EQ(journal[2].At("unit").AsText(), "unit-7");
+}
+
+TEST(LocalStore, OpensOnlyThePagesThatAreConfigured) {
+  TestGame game;
+  Get().store->OpenPage();
+  Get().store->OpenPolicy();
+  EXPECT_TRUE(engine::OpenedLinks().empty());
+
+  Get().settings = Parse(R"({"links": {"store": "https://s.example/", "applicationId": "a.b", "policy": "https://p.example"}})");
+  Get().store->OpenPage();
+  Get().store->OpenPage(4);
+  Get().store->OpenPolicy();
+  EXPECT_THAT(engine::OpenedLinks(),
+              testing::ElementsAre("https://s.example/store/apps/details?id=a.b",
+                                   "https://s.example/store/apps/details?id=a.b&reviewStars=4", "https://p.example"));
+}
+
+TEST(EventJournal, StaysBoundedAndKeepsTheNewestLines) {
+  const TemporaryFolder folder;
+  EventJournal journal(folder.Path() / EventJournal::kFileName, [] { return true; });
+  for (int i = 0; i < 100; ++i) journal.Append(Value::Map{{"n", i}, {"text", std::string(10'000, 'x')}});
+
+  uintmax_t bytes = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) bytes += file.file_size();
+  EXPECT_LE(bytes, 2 * EventJournal::kMostBytes);
+  EXPECT_EQ(adverts::Journal(folder.Path()).back().At("n").AsInt(), 99);
+}
+
+TEST(LocalConsent, IsAskedOnceAndARefusalStopsTheRecording) {
+  for (const bool agreed : {true, false}) {
+    const TemporaryFolder saves;
+    {
+      TestGame game({.dataFolder = saves.Path()});
+      game.RunFrames(3);
+      game.Press(agreed ? "ConsentAgree" : "ConsentRefuse");
+    }
+    TestGame game({.dataFolder = saves.Path()});
+    game.Wait(2.5F);
+    EXPECT_FALSE(game.Shows("No thanks"));
+    EXPECT_EQ(adverts::Logged(game, "userSpentTime").size(), agreed ? 1U : 0U);
+    EXPECT_EQ(adverts::Journal(saves.Path()).empty(), !agreed);
+  }
+}
+
+}  // namespace
+}  // namespace services
