@@ -50,7 +50,7 @@ void RegisterShellClasses(engine::Registry& r) {
 
   r.Add<StartSceneController, shell::YearField, ChoiseDateOfBirth, Plovik::ChoiseDateOfBirth, SettingPanelController,
         RatePanelController>();
-  // PENDING(shell): r.Add<PopupDailyController, ItemDaily, AnimDaily, PopupShopConTroller, ItemFreeShop>();
+  r.Add<PopupDailyController, ItemDaily, AnimDaily, PopupShopConTroller, ItemFreeShop>();
 
   r.Add<ButtonToogle, PopupNewItem, UiMotion, TweenEditorBase, TweenSizeEditor, TilingMaterial3D, ScrollRectNested,
         SetParentScrollRect, SoundManager, KeyButtonPlay, AnimalSoundController, BannerFake, ci, test>();

@@ -107,6 +107,37 @@ TEST(BirthPrompt, WaitsForAPlayerWhoChangesTheYear) {
   EXPECT_TRUE(Arrives(game, kKelmar));
 }
 
+TEST(StartScreen, EveryModeCanBeEnteredAndLeftByHomeEvenWhileItIsStopped) {
+  struct Mode {
+    const char* card;
+    TestScene scene;
+    const char* stopButton;
+  };
+  TestGame game(kStart);
+  for (const char* seen : {"HAS_SHOW_TUTORIAL", "NewCharacter", "tutorial"}) prefs::SetInt(seen, 1);
+  adverts::SuppressInterstitials();
+
+  for (const Mode& mode : {Mode{"Zendra", kGridRoom, "PlayPause"}, {"Plovik", kPlovik, "Pause"},
+                           {"Kelmar", kKelmar, nullptr}, {"TestTrack", kCarMenu, nullptr}}) {
+    SCOPED_TRACE(mode.card);
+    game.Press(mode.card);
+    if (mode.scene != kCarMenu) {
+      game.Wait(5.1F);
+      game.Press("Confirm");
+    }
+    ASSERT_TRUE(Arrives(game, mode.scene));
+    const auto probe = game.Build(R"({"position": [0, 50], "components": {"RigidBody": {}, "CircleCollider": {}}})");
+    game.Wait(0.5F);
+    EXPECT_LT(probe->Position().y, 49.5F);
+
+    if (mode.stopButton != nullptr) game.Press(mode.stopButton);
+    game.Press("Home");
+    ASSERT_TRUE(Arrives(game, kStart));
+  }
+  EXPECT_THAT(adverts::Logged(game, "start_mode"),
+              ElementsAre(R"({"mode":"Zendra"})", R"({"mode":"Plovik"})", R"({"mode":"Kelmar"})"));
+}
+
 TEST(SceneLoader, WorksWhilePausedAndComingHomeDoublesNothing) {
   TestGame game(kPlovik);
   const auto ads = AdsIntergration::Instance();

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/preferences.h"
+#include "gridsandbox/upgrade_data_manager.h"
+#include "support/adverts.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+/// A launch on that date, played up to the open daily popup.
+class Visit : public TestGame {
+ public:
+  Visit(const TemporaryFolder& saves, Date date) : TestGame({.dataFolder = saves.Path(), .date = date}) {
+    Wait(2.2F);
+    Press("CloseAd");
+  }
+
+  /// The slots' buttons that work.
+  std::vector<std::string> Offers() const {
+    std::vector<std::string> names;
+    for (const harness::Control& control : Controls()) {
+      if (control.name.starts_with("Claim") || control.name.starts_with("Video")) names.push_back(control.name);
+    }
+    return names;
+  }
+};
+
+bool OwnsGiftOf(size_t day) {
+  const auto upgrades = UpgradeDataManager::Instance();
+  const DailyData& gift = upgrades->DailyDatas.at(day);
+  return upgrades->itemHasUnlocked(gift.Item, gift.itemLevel) &&
+         upgrades->ItemKMLockHasActive(upgrades->ItemKMLock.at(day));
+}
+
+TEST(DailyReward, OneClaimADayIsFreeAndSurvivesARestart) {
+  const TemporaryFolder saves;
+  {
+    Visit game(saves, {2025, 12, 31});
+    EXPECT_EQ(prefs::GetInt("DaySave"), 20251231);
+    EXPECT_THAT(game.Offers(), ElementsAre("Claim1"));
+    EXPECT_FALSE(OwnsGiftOf(0));
+    game.Press("Claim1");
+    EXPECT_THAT(game.Offers(), ElementsAre("Video2"));
+    EXPECT_THAT(adverts::Logged(game, "ItemUnlockedReward"), ElementsAre(R"({"ItemDaily":0})"));
+  }
+  {
+    Visit game(saves, {2025, 12, 31});
+    EXPECT_TRUE(OwnsGiftOf(0));
+    EXPECT_THAT(game.Offers(), ElementsAre("Video2"));
+  }
+  for (const int day : {1, 2}) {  // A gift that is left lying is still the next one.
+    const Visit game(saves, {2026, 1, day});
+    EXPECT_THAT(game.Offers(), ElementsAre("Claim2"));
+  }
+}
+
+TEST(DailyReward, VideosRunAheadOfTheDaysUpToTheSeventh) {
+  const TemporaryFolder saves;
+  {
+    Visit game(saves, {2026, 3, 1});
+    game.Press("Claim1");
+    game.Press("Video2");
+    adverts::CancelRewardedView(game);
+    EXPECT_FALSE(OwnsGiftOf(1));
+    for (size_t day = 1; day < 7; ++day) {
+      game.Press("Video" + std::to_string(day + 1));
+      adverts::CompleteRewardedView(game);
+      EXPECT_TRUE(OwnsGiftOf(day));
+    }
+  }
+  const Visit game(saves, {2026, 3, 2});
+  EXPECT_TRUE(game.Offers().empty());
+  EXPECT_EQ(prefs::GetInt("DayPlay"), 7);
+  EXPECT_EQ(adverts::Logged(game, "ItemUnlockedReward").size(), 7U);
+}
+
+TEST(Shop, EachTabShowsItsOwnEntries) {
+  TestGame game(kStart);
+  game.Press("Shop");
+  const std::tuple<const char*, bool, bool, bool> tabs[] = {{"AllTab", true, true, true},
+                                                            {"BundleTab", true, false, false},
+                                                            {"TitanTab", false, true, false},
+                                                            {"FreeTab", false, false, true}};
+  for (const auto& [tab, bundles, titans, free] : tabs) {
+    game.Press(tab);
+    EXPECT_EQ(FindObject("DailyBundle") != nullptr, bundles) << tab;
+    EXPECT_EQ(FindObject("KelmarTitans") != nullptr, titans) << tab;
+    EXPECT_EQ(FindObject("Free1") != nullptr, free) << tab;
+  }
+}
+
+TEST(Shop, AWatchedVideoUnlocksItsLevelForTheNextGridRoom) {
+  TestGame game(kStart);
+  const std::string level = UpgradeDataManager::Instance()->ListItemReward.front().ItemnName;
+  const auto unlocked = [&] { return UpgradeDataManager::Instance()->itemHasReWardunlocked(level); };
+  game.Press("Shop");
+  game.Press("Unlock1");
+  adverts::CancelRewardedView(game);
+  EXPECT_TRUE(game.Shows("Claim reward failed!"));
+  EXPECT_FALSE(unlocked());
+
+  game.Press("Unlock1");
+  adverts::CompleteRewardedView(game);
+  EXPECT_FALSE(FindObject("Unlock1"));
+  game.Load(kGridRoom);
+  EXPECT_TRUE(unlocked());
+}
+
+}  // namespace
