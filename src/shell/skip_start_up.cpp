@@ -4,6 +4,7 @@
 #include "services/services.h"
 #include "shell/ads/ads_intergration.h"
 #include "shell/ads/ads_interstitial.h"
+#include "shell/ads/banner_view_controller.h"
 #include "shell/ads/reward_dialog_panel.h"
 #include "shell/loadscene_controller.h"
 
@@ -23,6 +24,7 @@ void SkipStartUp() {
   ads->CanShowInter = false;
   ads->ResetInterstitialTime(0);
   ads->interstitialController->CancelRequests();
+  ads->bannerSecondNetworkController->ShowAd();
 }
 
 }  // namespace shell

@@ -3,7 +3,7 @@
 #include "engine/storage/preferences.h"
 #include "gridsandbox/upgrade_data_manager.h"
 #include "support/adverts.h"
-#include "support/game_test.h"
+#include "support/sandbox.h"
 
 namespace {
 
@@ -75,6 +75,13 @@ TEST(DailyReward, VideosRunAheadOfTheDaysUpToTheSeventh) {
   EXPECT_TRUE(game.Offers().empty());
   EXPECT_EQ(prefs::GetInt("DayPlay"), 7);
   EXPECT_EQ(adverts::Logged(game, "ItemUnlockedReward").size(), 7U);
+}
+
+TEST(DailyReward, EveryKelmarGiftIsAnItemOfThatBar) {
+  const Sandbox game(kKelmar);
+  for (const std::string& gift : UpgradeDataManager::Instance()->ItemKMLock) {
+    EXPECT_THAT(game.Items(), testing::Contains(testing::Field(&controls::Item::itemName, gift))) << gift;
+  }
 }
 
 TEST(Shop, EachTabShowsItsOwnEntries) {

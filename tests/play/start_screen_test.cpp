@@ -132,6 +132,7 @@ TEST(StartScreen, EveryModeCanBeEnteredAndLeftByHomeEvenWhileItIsStopped) {
 
     if (mode.stopButton != nullptr) game.Press(mode.stopButton);
     game.Press("Home");
+    if (mode.scene == kKelmar) game.Press("Leave");
     ASSERT_TRUE(Arrives(game, kStart));
   }
   EXPECT_THAT(adverts::Logged(game, "start_mode"),

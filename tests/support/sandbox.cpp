@@ -2,13 +2,16 @@
 
 #include "controls/kelmar/item_bar_controller.h"
 #include "controls/tutorial.h"
+#include "gridsandbox/upgrade_data_manager.h"
 #include "shell/ads/ads_intergration.h"
 
 using namespace engine;
 using controls::ItemBar;
 
 Sandbox::Sandbox(TestScene scene, harness::GameOptions options)
-    : TestGame(scene, std::move(options)), plovik_(scene == kPlovik) {
+    : TestGame(std::move(options)), plovik_(scene == kPlovik) {
+  UpgradeDataManager::SaveListToPlayerPrefs(UpgradeDataManager::Instance()->ItemKMLock, "Item_KM_Active");
+  Load(scene);
   Wait(0.2F);  // The Plovik bar opens its first tab.
   if (plovik_) {
     FindFirst<controls::Tutorial>()->CloseTut();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/describe.h"
+#include "engine/scene/component.h"
 
 // Components that only mark their object.
 
 /// Marks the room that a screen leaves for the banner.
 class BannerFake : public engine::Component {
  public:
-  static void Describe(engine::Class<BannerFake>& c) { c.Field("MainBanner", &BannerFake::MainBanner); }
+  static void Describe(engine::Class<BannerFake>& c);
 
  private:
   engine::Ref<engine::Object> MainBanner;
