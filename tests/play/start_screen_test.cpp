@@ -117,8 +117,10 @@ TEST(StartScreen, EveryModeCanBeEnteredAndLeftByHomeEvenWhileItIsStopped) {
   for (const char* seen : {"HAS_SHOW_TUTORIAL", "NewCharacter", "tutorial"}) prefs::SetInt(seen, 1);
   adverts::SuppressInterstitials();
 
-  for (const Mode& mode : {Mode{"Zendra", kGridRoom, "PlayPause"}, {"Plovik", kPlovik, "Pause"},
-                           {"Kelmar", kKelmar, nullptr}, {"TestTrack", kCarMenu, nullptr}}) {
+  for (const Mode& mode : {Mode{"Zendra", kGridRoom, "PlayPause"},
+                           {"Plovik", kPlovik, "Pause"},
+                           {"Kelmar", kKelmar, nullptr},
+                           {"TestTrack", kCarMenu, nullptr}}) {
     SCOPED_TRACE(mode.card);
     game.Press(mode.card);
     if (mode.scene != kCarMenu) {
@@ -188,7 +190,8 @@ TEST(StartScreen, TheSoundSwitchSurvivesARestart) {
 TEST(StartScreen, EveryRatingEndsAtTheStorePageOnce) {
   TestGame game(kStart);
   services::Get().settings.storeAddress = "https://store.example";
-  const std::vector<std::vector<std::string>> ways = {{"FourStars", "Feedback"}, {"FourStars", "Feedback"}, {"FiveStars"}};
+  const std::vector<std::vector<std::string>> ways = {
+      {"FourStars", "Feedback"}, {"FourStars", "Feedback"}, {"FiveStars"}};
   for (size_t done = 0; const auto& way : ways) {
     game.Press("Rate");
     for (const std::string& button : way) game.Press(button);

@@ -44,7 +44,8 @@ TEST(ServiceSettings, TheFileGivenAtLaunchReachesTheServices) {
   const std::vector<Value> journal = adverts::Journal(game.DataFolder());
   ASSERT_EQ(journal.size(), 3U);
   EXPECT_EQ(journal[0], Value::Parse(R"({"event": "ad_impression", "parameters": {"ad_platform": "p",
-      "ad_source": "house", "ad_unit_name": "unit-7", "ad_format": "appOpen", "value": 0.001, "currency": "USD"}})", ""));
+      "ad_source": "house", "ad_unit_name": "unit-7", "ad_format": "appOpen", "value": 0.001, "currency": "USD"}})",
+                                     ""));
   EXPECT_EQ(journal[1].At("token").AsText(), "abc123");
   EXPECT_EQ(journal[2].At("source").AsText(), "s");
   EXPECT_EQ(journal[2].At("unit").AsText(), "unit-7");
@@ -56,7 +57,8 @@ TEST(LocalStore, OpensOnlyThePagesThatAreConfigured) {
   Get().store->OpenPolicy();
   EXPECT_TRUE(engine::OpenedLinks().empty());
 
-  Get().settings = Parse(R"({"links": {"store": "https://s.example/", "applicationId": "a.b", "policy": "https://p.example"}})");
+  Get().settings =
+      Parse(R"({"links": {"store": "https://s.example/", "applicationId": "a.b", "policy": "https://p.example"}})");
   Get().store->OpenPage();
   Get().store->OpenPage(4);
   Get().store->OpenPolicy();

@@ -102,7 +102,8 @@ TEST(Advertising, FailedLoadsRetryWithAGrowingDelayUntilOneSucceeds) {
     Simulate().noFill[format] = false;
     game.Wait(65);
     EXPECT_TRUE(services::Get().mediation->IsReady(format));
-    EXPECT_EQ(Ads()->interstitialController->interstitialRetryAttempt + Ads()->rewardController->rewardedRetryAttempt, 0);
+    EXPECT_EQ(Ads()->interstitialController->interstitialRetryAttempt + Ads()->rewardController->rewardedRetryAttempt,
+              0);
   }
 }
 
@@ -206,7 +207,8 @@ TEST(RemoteValues, TheSecondDayOfPlayShortensTheGapsAcrossAMonthsEnd) {
 }
 
 Ref<NativeAdsItem> BuildNativeCell(TestGame& game) {
-  return game.Build(R"({"extends": "ui/canvas", "params": {"order": 99}, "children": [{"extends": "shell/native_cell"}]})")
+  return game
+      .Build(R"({"extends": "ui/canvas", "params": {"order": 99}, "children": [{"extends": "shell/native_cell"}]})")
       ->GetInTree<NativeAdsItem>();
 }
 
@@ -241,8 +243,11 @@ TEST(NativeSlots, RetryOnceAfterAFailure) {
 TEST(NativeView, TamesWhatIsDelivered) {
   TestGame game;
   constexpr Pixel kRed{255, 0, 0, 255};
-  const std::pair<Vec2, Vec2> sizes[] = {{{1200, 600}, {400, 200}}, {{150, 300}, {100, 200}}, {{180, 120}, {180, 120}},
-                                         {{1, 900}, {1, 200}},      {{5000, 2}, {2048, 200}}};
+  const std::pair<Vec2, Vec2> sizes[] = {{{1200, 600}, {400, 200}},
+                                         {{150, 300}, {100, 200}},
+                                         {{180, 120}, {180, 120}},
+                                         {{1, 900}, {1, 200}},
+                                         {{5000, 2}, {2048, 200}}};
   for (const auto& [delivered, shown] : sizes) {
     const PixelBuffer pixels(static_cast<int>(delivered.x), static_cast<int>(delivered.y), kRed);
     const Sprite scaled = NativeAdsItem::Scaled(Sprite::FromPixels(pixels, 100));

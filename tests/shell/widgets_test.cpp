@@ -36,7 +36,8 @@ TEST(GlobalSoundPlayer, ThinsOutHitsAndEffectsSeparately) {
 TEST(GridButton, ActsClicksAndLogsAndLosesItsBadgeForGood) {
   TestGame game(kStart);
   const auto build = [&] {
-    return game.Build(R"({"extends": "ui/canvas", "params": {"order": 99}, "children": [
+    return game
+        .Build(R"({"extends": "ui/canvas", "params": {"order": 99}, "children": [
       {"extends": "ui/tab", "name": "Melee", "active": false, "children": [{"name": "badge"}], "components":
         {"UISelectedButtton": {"New": true, "iconNew": "badge", "normal": "ui/tab", "selected": "ui/tab_selected"}}}]})")
         ->GetInTree<UISelectedButtton>(Search::kAll);
@@ -84,7 +85,8 @@ TEST(ShellWidgets, AToggleSwitchesItsGroupAndItsPicture) {
 
 TEST(ShellWidgets, TheNewItemIsOfferedUntilItWasTried) {
   TestGame game;
-  constexpr const char* kOffer = R"({"components": {"PopupNewItem": {"Panel": "panel", "itemNew": "props/cone", "PosSpawn": "spot"}},
+  constexpr const char* kOffer =
+      R"({"components": {"PopupNewItem": {"Panel": "panel", "itemNew": "props/cone", "PosSpawn": "spot"}},
     "children": [{"name": "spot", "position": [2, 3]}, {"extends": "ui/canvas", "name": "panel", "children": [
       {"extends": "ui/button", "name": "Try", "params": {"onClick": [{"target": "../..", "call": "OnClickTry"}]}}]}]})";
   game.Build(kOffer);
@@ -137,8 +139,8 @@ TEST(ShellWidgets, TheFirstSoundManagerThrottlesCreaturesAndSoundsButtons) {
       R"({"components": {"AudioSource": {}, "SoundManager": {"sources": ".", "playSound": "ui/pop"}}})";
   game.Build(kManager);
   EXPECT_FALSE(game.Build(kManager)->Get<SoundManager>());
-  const auto animal =
-      game.Build(R"({"components": {"AnimalSoundController": {"attack": "creatures/bite"}}})")->Get<AnimalSoundController>();
+  const auto animal = game.Build(R"({"components": {"AnimalSoundController": {"attack": "creatures/bite"}}})")
+                          ->Get<AnimalSoundController>();
   const std::pair<float, int> steps[] = {{0.6F, 1}, {0.3F, 1}, {0.3F, 2}};
   for (const auto& [seconds, played] : steps) {
     game.Wait(seconds);
