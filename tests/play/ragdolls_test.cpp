@@ -88,4 +88,20 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Ragdolls,
                                          "kelmar/ragdolls/steel", "kelmar/ragdolls/hopper", "kelmar/ragdolls/runner"),
                          [](const auto& each) { return each.param.substr(each.param.rfind('/') + 1); });
 
+TEST(Swords, PlacedFromTheBarAndSwungByAFingerTheyWoundARagdoll) {
+  for (const TestScene scene : {kPlovik, kKelmar}) {
+    Sandbox game(scene);
+    const auto victim = game.Place(scene == kPlovik ? "Dummy" : "Human", {3, 0.5});
+    const auto sword = game.Place("Sword", {-4, 0.5});
+    game.Wait(1.5F);
+    game.Grab(sword->Position());
+    game.DragTo({-3, 1.9});
+    game.Wait(2);
+    game.DragTo({4, 1.9}, 0.5F);
+    game.Wait(0.3F);
+    EXPECT_TRUE(std::ranges::any_of(victim->GetAllInTree<body::Limb>(), [](const auto& limb) { return limb->hurt; }))
+        << scene;
+  }
+}
+
 }  // namespace
