@@ -116,6 +116,10 @@ void ItemSceneController::CatchUpWithBodies() {
   object().Translate(shift);
 }
 
+void ItemSceneController::UnTrackingObject() {
+  if (GameManager::IsEditing()) SpawnItemController::Instance()->SetUnSelected();
+}
+
 void ItemSceneController::RollBack() {
   object().SetPosition(beforeMovePosition);
   SetDirection(beforeMoveLocalization);

@@ -31,8 +31,9 @@ class ItemSceneController : public engine::Component {
   void SetVisible(bool visible);
   void UpdateValid(bool valid);
 
-  /// In the edit phase: begins a move under the finger's world point.
+  /// In the edit phase: begins a move under the finger's world point; ends the selection that the move made.
   void TrackingObject(engine::Vec2 finger);
+  void UnTrackingObject();
   /// Returns to the place and side where the move began.
   void RollBack();
 

@@ -265,9 +265,10 @@ void SpawnItemController::EndMove() {
   if (currentItemController) {
     if (!validMove && !currentItemController->IsDoomed()) currentItemController->RollBack();
     currentItemController->SetVisible(false);
+    currentItemController->UnTrackingObject();
   }
   moving = validMove = false;
   currentItemController = nullptr;
   TrashBin::Instance()->TrashClose();
-  SetUnSelected();
+  if (currentSelected) SetUnSelected();  // The item went, or play resumed, in mid-drag.
 }

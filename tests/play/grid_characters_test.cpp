@@ -102,6 +102,21 @@ TEST(GridCharacters, AGrabLiftsOneAndEndsPlacing) {
   EXPECT_EQ(FindAll<ItemSceneController>().size(), 1U);
 }
 
+TEST(GridCharacters, EveryStickyBombThrowsBackTheWalkerThatSetsItOff) {
+  GridRoom room;
+  room.OwnEverything();
+  for (const LevelItem& level : ItemHandle::Named("dynamite")->Levels) {
+    room.Clear();
+    const auto bomb = room.Place(level.itemLevelNamed, localization::bottom, 6);
+    const auto walker = room.AddWalker({3, kStanding.y});
+    walker->moveLeft = false;
+    ASSERT_TRUE(room.WaitUntil([&] { return !bomb; }, 4)) << level.itemLevelNamed;
+    const Vec2 before = HeadOf(walker);
+    room.Wait(0.5F);
+    EXPECT_GT(Distance(HeadOf(walker), before), 1.2F) << level.itemLevelNamed;
+  }
+}
+
 /// A dummy that stands still, with the power panel open.
 class GridPowers : public testing::Test {
  protected:

@@ -10,7 +10,7 @@
 #include "gridsandbox/spawn_item_controller.h"
 #include "gridsandbox/ui_selected_buttton.h"
 #include "gridsandbox/upgrade_data_manager.h"
-#include "shell/ads/ads_intergration.h"
+#include "support/adverts.h"
 
 using namespace engine;
 
@@ -25,8 +25,7 @@ GridRoom::GridRoom(harness::GameOptions options) : TestGame(std::move(options)) 
   prefs::SetInt("NewCharacter", 1);
   Load(kGridRoom);
   FindFirst<AutoPlacementController>()->Remove();
-  // An interstitial would cover the room in any test that plays for long.
-  AdsIntergration::Instance()->SetEnabled(false);
+  adverts::SuppressInterstitials();
   RunFrames(1);
   Clear();
 }

@@ -2,6 +2,7 @@
 
 #include "body/grid/body_path.h"
 #include "core/water.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
@@ -42,6 +43,7 @@ void RagdollController::Describe(Class<RagdollController>& c) {
       .Field("rightFoot", &Self::rightFoot)
       .Field("leftFoots", &Self::leftFoots)
       .Field("rightFoots", &Self::rightFoots)
+      .Field("facingSprites", &Self::facingSprites)
       .Field("minForce", &Self::minForce)
       .Field("maxForce", &Self::maxForce)
       .Field("ForceDefaut", &Self::ForceDefaut)
@@ -63,6 +65,7 @@ void RagdollController::Initialization() {
 void RagdollController::PlacementCompleted() {
   ItemController::PlacementCompleted();
   canMove = true;
+  FaceAhead();
   if (!GameManager::IsEditing()) EnableRagdoll();
 }
 
@@ -108,6 +111,17 @@ void RagdollController::Move() {
     delta = 0;
   } else if (fighters::IsWhole(changeFoot ? leftFoots : rightFoots)) {
     PushAhead(changeFoot ? leftFoot : rightFoot, minForce);
+  }
+}
+
+void RagdollController::ChangeMove() {
+  moveLeft = !moveLeft;
+  if (isalive) FaceAhead();
+}
+
+void RagdollController::FaceAhead() {
+  for (const auto& picture : facingSprites) {
+    if (picture) picture->flipX = moveLeft;
   }
 }
 

@@ -5,6 +5,7 @@
 namespace engine {
 class HingeJoint;
 class RigidBody;
+class SpriteRenderer;
 }  // namespace engine
 
 /// A character of the grid room. It does not fight: it walks to and fro by pushing its feet in turn.
@@ -22,7 +23,7 @@ class RagdollController : public ItemController {
   void EnableRagdoll() { SetSimulated(true); }
   void DisableRagdoll() { SetSimulated(false); }
   /// Turns round.
-  virtual void ChangeMove() { moveLeft = !moveLeft; }
+  void ChangeMove();
   /// Goes limp; gets up again, if it lives.
   void StopBalance();
   void RevoverBalance();
@@ -57,6 +58,8 @@ class RagdollController : public ItemController {
   engine::Ref<engine::RigidBody> rightFoot;
   std::vector<engine::Ref<engine::HingeJoint>> leftFoots;
   std::vector<engine::Ref<engine::HingeJoint>> rightFoots;
+  /// Drawn facing right, and flipped while it walks left.
+  std::vector<engine::Ref<engine::SpriteRenderer>> facingSprites;
   float minForce = 700;
   float maxForce = 1200;
   /// What the two forces are multiplied by on land, in water, and now.
@@ -72,6 +75,8 @@ class RagdollController : public ItemController {
   void Initialization() override;
   virtual void CheckInWater();
   virtual void Move();
+  /// Makes it look the way it walks.
+  virtual void FaceAhead();
 
   /// Enters or leaves the water as that part of the body, which may be gone, does.
   void FollowWaterAt(const engine::Component* probe);

@@ -17,12 +17,6 @@ void Charectercontroller::Describe(Class<Charectercontroller>& c) {
 void Charectercontroller::PlacementCompleted() {
   RagdollController::PlacementCompleted();
   SetAnim(RunAnim, "Run", 1, true);
-  FaceAhead();
-}
-
-void Charectercontroller::ChangeMove() {
-  RagdollController::ChangeMove();
-  if (isalive) FaceAhead();
 }
 
 void Charectercontroller::FaceAhead() {

@@ -12,7 +12,6 @@ class Charectercontroller : public RagdollController {
   static void Describe(engine::Class<Charectercontroller>& c);
 
   void PlacementCompleted() override;
-  void ChangeMove() override;
   /// Does nothing while the animation started under that name plays.
   virtual void SetAnim(const std::string& anim, const std::string& name, float timeScale, bool loop);
 
@@ -25,9 +24,7 @@ class Charectercontroller : public RagdollController {
  protected:
   void CheckInWater() override;
   void Move() override { PushAhead(moveLeft ? leftFoot : rightFoot, minForce); }
-
- private:
-  void FaceAhead();
+  void FaceAhead() override;
 };
 
 /// A character that is pushed along as one body, and hops once every `moveStep`.
