@@ -76,7 +76,8 @@ class Firearms : public testing::TestWithParam<TestScene> {};
 INSTANTIATE_TEST_SUITE_P(BothSets, Firearms, testing::Values(kPlovik, kKelmar));
 
 TEST_P(Firearms, EveryItemOfTheTabWorksOnARagdollAndLeavesNothingBehind) {
-  const std::map<std::string, Effect> special{{"Flamethrower", Burning}, {"Acid Gun", Dissolving}, {"Paint Gun", Painted}};
+  const std::map<std::string, Effect> special{
+      {"Flamethrower", Burning}, {"Acid Gun", Dissolving}, {"Paint Gun", Painted}};
   Range game(GetParam());
   const std::set<Object*> furniture(SceneRoots().begin(), SceneRoots().end());
   const auto leftovers = [&] {
@@ -263,6 +264,7 @@ TEST(PlovikFirearms, ATapFiresOneShotAsThePanelTunedItEvenAtNoFireRate) {
   game.Lift(0);
   game.Lift(1);
   gun->rigid->SetFreezeAll(true);
+  controls::ClearSelectedItem();
 
   game.Tap(game.Screen(gun->Position()));
   const auto shots = FindAll<weapons::Bullet>();

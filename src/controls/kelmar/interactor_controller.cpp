@@ -11,6 +11,12 @@ void InteractorController::OnStart() {
   TouchEventManager::Instance()->OnDoubleClick.Add(this, &InteractorController::OnDoubleClick);
 }
 
+void InteractorController::OnTouchDown(engine::Vec2 pos) {
+  // A press on a button does not reach out for a body beside it, or a cannon's fire control would fling the cannon.
+  const bool onButton = TouchEventManager::Instance()->lastClickOnUI;
+  if (!onButton || controls::BodyAt(TouchEventManager::GetWorldPos(pos), clickLayerMask)) GrabAt(pos);
+}
+
 void InteractorController::OnDoubleClick(engine::Vec2 pos) {
   const controls::Pick pick = PickAt(pos);
   if (!pick) return;

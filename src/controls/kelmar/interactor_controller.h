@@ -11,6 +11,7 @@ class InteractorController : public Singleton<InteractorController, controls::Gr
   void OnStart() override;
 
  private:
+  void OnTouchDown(engine::Vec2 pos) override;
   void OnDoubleClick(engine::Vec2 pos);
 };
 
