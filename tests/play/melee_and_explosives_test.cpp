@@ -64,7 +64,9 @@ std::vector<Case> Catalogue() {
 /// A sandbox with a ragdoll standing at x = 0.
 class Range : public Sandbox {
  public:
-  explicit Range(TestScene scene) : Sandbox(scene) {
+  /// The item is placed first, since a tap close to a ragdoll would grab that instead.
+  explicit Range(TestScene scene, const std::string& itemName = "", Vec2 spot = {-4.5, 0.8}) : Sandbox(scene) {
+    if (!itemName.empty()) item = Place(itemName, spot);
     victim = Stand(*this, scene == kPlovik ? "plovik/ragdolls/dummy" : "kelmar/ragdolls/human");
     limbs_ = victim->GetAllInTree<body::Limb>();
   }
@@ -101,21 +103,24 @@ class Range : public Sandbox {
     });
   }
 
+  Ref<Object> item;
   Ref<Object> victim;
 
  private:
   std::vector<Ref<body::Limb>> limbs_;
 };
 
-Ref<Object> PutToUse(Range& game, const Case& each) {
+Vec2 SpotFor(const Case& each) {
+  if (each.use == kThrowVictimAt) return {-4.5, 1.5};
+  if (each.item == "Spring Glove") return {-2.2, 0.4};
   const bool needsRoom = each.use == kThrust || each.use == kDragInto || each.use == kDropVictimOn ||
-                         each.use == kThrowVictimAt || each.item == "Missile" || each.item == "Robo Bomb";
-  const Vec2 spot{needsRoom ? -4.5 : each.item == "Spring Glove" ? -2.2 : -1.2, each.use == kThrowVictimAt ? 1.5 : 0.8};
-  const Ref<Object> item = game.Place(each.item, spot);
-  if (!item) return item;
-  if (each.use == kTouchGrenade) game.Place("Grenade", spot + Vec2{0, 1.2});
-  if (each.use == kLeave || each.use == kTouchGrenade) return item;
+                         each.item == "Missile" || each.item == "Robo Bomb";
+  return {needsRoom ? -4.5 : -1.3, 0.8};
+}
 
+void PutToUse(Range& game, const Case& each) {
+  if (each.use == kLeave) return;
+  const Ref<Object> item = game.item;
   game.Wait(0.6F);
   EXPECT_FALSE(game.Shows(each.effect)) << "before it was used";
   if (each.use == kThrust) {
@@ -127,27 +132,28 @@ Ref<Object> PutToUse(Range& game, const Case& each) {
   } else if (each.use == kActivate) {
     item->Get<weapons::Explosives>()->ExplosivesActive();
   } else if (each.use == kLight) {
-    game.Place("Fire Bottle", spot + Vec2{-2, 0});
+    game.Place("Fire Bottle", {-3.2, 0.8});
+  } else if (each.use == kTouchGrenade) {
+    game.Place("Grenade", item->Position() + Vec2{-0.1, 1.5});
   } else {
     game.Grab(LimbOf(game.victim, "upper body")->Position());
     if (each.use == kDropVictimOn) game.DragTo({-1, 3.5});
     game.DragTo({-4.5, each.use == kDropVictimOn ? 3.5 : 1.7}, each.use == kDropVictimOn ? 1 : 0.4F);
+    if (each.use == kDropVictimOn) game.Wait(0.5F);
     game.Release();
   }
-  return item;
 }
 
 class Arsenal : public testing::TestWithParam<Case> {};
 
 TEST_P(Arsenal, DoesItsJobOnARagdoll) {
   const Case& each = GetParam();
-  Range game(each.scene);
-  const int objects = ObjectCount();
-  const Ref<Object> item = PutToUse(game, each);
-  ASSERT_TRUE(item);
-  const bool goesOff = item->Get<weapons::Explosives>() && each.effect != kSmoke;
+  Range game(each.scene, each.item, SpotFor(each));
+  ASSERT_TRUE(game.item);
+  const bool goesOff = game.item->Get<weapons::Explosives>() && each.effect != kSmoke;
+  PutToUse(game, each);
   EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(each.effect); }, 5));
-  game.Wait(0.2F); game.Shot("/tmp/melee/shots/" + std::to_string(each.scene) + each.item + ".png"); (void)objects; // SHOT
+  game.Wait(0.3F); game.Shot("/tmp/melee/shots/" + std::to_string(each.scene) + each.item + ".png"); // SHOT
   if (!goesOff) return;
   const auto leftOver = [] {
     return std::ranges::any_of(SceneRoots(), [](const Object* root) {
@@ -169,9 +175,9 @@ TEST(Swordplay, APlovikSwordWoundsBladeFirstAndNotHiltFirst) {
     const auto sword = game.Place("Sword", {-4.5, 0.5});
     game.Wait(0.5F);
     game.HoldPointing(*sword, {-4, 1.5}, {2 * way, 0});
-    game.Thrust({-4, 1.5}, way > 0 ? -1.4F : -0.5F, {2 * way, 0});
-    game.RunFrames(3);
-    EXPECT_TRUE(game.Shows(kPush)) << "it struck";
+    game.Thrust({-4, 1.5}, way > 0 ? -1 : 1, {2 * way, 0});
+    game.Wait(0.2F);
+    EXPECT_GT(LimbOf(game.victim, "upper body")->Position().x, 0.3F) << "it struck";
     EXPECT_EQ(game.Shows(kWound), way > 0);
   }
 }
@@ -203,7 +209,7 @@ TEST(Swordplay, TheStaffStretchesToTheSecondFingerAndShrinksWhenItLifts) {
   const auto stick = staff->Child("stick")->Get<weapons::MeleeAttack>();
   game.Wait(0.5F);
   game.HoldPointing(*staff, {-6, 4}, {1, 0});
-  for (const auto [reach, scale] : {std::pair{1.0F, 0.5F}, {2.7F, 1.0F}, {10.0F, 2.5F}}) {
+  for (const auto& [reach, scale] : {std::pair{1.0F, 0.5F}, {2.7F, 1.0F}, {10.0F, 2.5F}}) {
     game.Move(1, game.Screen({-6 + reach, 4}));
     game.RunFrames(2);
     EXPECT_NEAR(stick->object().LocalScale().x, scale, 0.02);
