@@ -1,7 +1,7 @@
 #include "body/body_texture_handle.h"
 #include "controls/grab_tool.h"
 #include "engine/graphics/particle_emitter.h"
-#include "engine/physics/joint.h"
+
 #include "support/limbs.h"
 #include "support/sandbox.h"
 #include "weapons/explosives.h"
@@ -25,32 +25,22 @@ void PrintTo(const Case& each, std::ostream* out) { *out << each.item; }
 
 std::vector<Case> Catalogue() {
   std::vector<Case> cases = {
-      {kPlovik, "Razor", kThrust, kWound},
-      {kPlovik, "Needle", kThrust, kWound},
-      {kPlovik, "Hover Saw", kDragInto, kWound},
-      {kPlovik, "Spring Glove", kLeave, kPush},
-      {kPlovik, "Grenade", kActivate, kWound},
-      {kPlovik, "Time Bomb", kActivate, kWound},
-      {kPlovik, "Fire Bottle", kActivate, kFire},
-      {kPlovik, "Acid Grenade", kActivate, kAcid},
-      {kPlovik, "Air Bomb", kActivate, kPush},
-      {kPlovik, "Smoke Bomb", kActivate, kSmoke},
-      {kPlovik, "Banana Bomb", kActivate, kWound},
-      {kPlovik, "Petrol Can", kActivate, kFire},
-      {kPlovik, "Missile", kActivate, kWound},
-      {kPlovik, "Balloon", kTouchGrenade, kWound},
-      {kKelmar, "Slugger", kThrust, kPush},
-      {kKelmar, "Grenade", kLeave, kWound},
-      {kKelmar, "Fire Bottle", kLeave, kFire},
-      {kKelmar, "Acid Grenade", kLeave, kAcid},
-      {kKelmar, "Smoke Bomb", kLeave, kSmoke},
-      {kKelmar, "Banana Bomb", kLeave, kWound},
-      {kKelmar, "Petrol Can", kLight, kFire},
-      {kKelmar, "Robo Bomb", kLeave, kWound},
+      {kPlovik, "Razor", kThrust, kWound},          {kPlovik, "Needle", kThrust, kWound},
+      {kPlovik, "Hover Saw", kDragInto, kWound},    {kPlovik, "Spring Glove", kLeave, kPush},
+      {kPlovik, "Grenade", kActivate, kWound},      {kPlovik, "Time Bomb", kActivate, kWound},
+      {kPlovik, "Fire Bottle", kActivate, kFire},   {kPlovik, "Acid Grenade", kActivate, kAcid},
+      {kPlovik, "Air Bomb", kActivate, kPush},      {kPlovik, "Smoke Bomb", kActivate, kSmoke},
+      {kPlovik, "Banana Bomb", kActivate, kWound},  {kPlovik, "Petrol Can", kActivate, kFire},
+      {kPlovik, "Missile", kActivate, kWound},      {kPlovik, "Balloon", kTouchGrenade, kWound},
+      {kKelmar, "Slugger", kThrust, kPush},         {kKelmar, "Grenade", kLeave, kWound},
+      {kKelmar, "Fire Bottle", kLeave, kFire},      {kKelmar, "Acid Grenade", kLeave, kAcid},
+      {kKelmar, "Smoke Bomb", kLeave, kSmoke},      {kKelmar, "Banana Bomb", kLeave, kWound},
+      {kKelmar, "Petrol Can", kLight, kFire},       {kKelmar, "Robo Bomb", kLeave, kWound},
       {kKelmar, "Balloon Bomb", kDragInto, kWound},
   };
   for (const TestScene scene : {kPlovik, kKelmar}) {
-    for (const char* item : {"Sword", "Battle Axe", "Power Hammer", "Stake", "Match", "Chainsaw", "Drill", "Giant Bolt", "Golden Staff"}) {
+    for (const char* item :
+         {"Sword", "Battle Axe", "Power Hammer", "Stake", "Match", "Chainsaw", "Drill", "Giant Bolt", "Golden Staff"}) {
       cases.push_back({scene, item, kThrust, kWound});
     }
     cases.push_back({scene, "Ice Sword", kThrust, kFrost});
@@ -153,11 +143,12 @@ TEST_P(Arsenal, DoesItsJobOnARagdoll) {
   const bool goesOff = game.item->Get<weapons::Explosives>() && each.effect != kSmoke;
   PutToUse(game, each);
   EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(each.effect); }, 5));
-  game.Wait(0.3F); game.Shot("/tmp/melee/shots/" + std::to_string(each.scene) + each.item + ".png"); // SHOT
   if (!goesOff) return;
   const auto leftOver = [] {
     return std::ranges::any_of(SceneRoots(), [](const Object* root) {
-      return root->Get<weapons::Explosives>() || (root->Get<ParticleEmitter>() && root->Get<ParticleEmitter>()->destroyWhenDone && root->name != "blood_splash");
+      return root->Get<weapons::Explosives>() ||
+             (root->Get<ParticleEmitter>() && root->Get<ParticleEmitter>()->destroyWhenDone &&
+              root->name != "blood_splash");
     });
   };
   EXPECT_TRUE(game.WaitUntil([&] { return !leftOver(); }, 6));

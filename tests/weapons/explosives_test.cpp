@@ -1,10 +1,10 @@
+#include "weapons/plovik/explosives.h"
 #include "body/kelmar/body_path_state.h"
 #include "controls/plovik/item_bar_controller.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/simulation.h"
 #include "support/limbs.h"
 #include "weapons/kelmar/robo_bomb.h"
-#include "weapons/plovik/explosives.h"
 #include "weapons/wandering_path.h"
 
 using namespace engine;
@@ -14,7 +14,8 @@ namespace {
 /// A weightless explosive of that class with the default strength, and a target range of 10.
 Ref<weapons::Explosives> Charge(TestGame& game, const std::string& kind, Vec2 at, const std::string& fields = "") {
   const auto charge = game.Build(R"({"components": {"RigidBody": {"gravityScale": 0, "mass": 1e6},
-    "CircleCollider": {"radius": 0.1}, ")" + kind + R"(": {"delayTime": 99)" + fields + "}}}");
+    "CircleCollider": {"radius": 0.1}, ")" +
+                                 kind + R"(": {"delayTime": 99)" + fields + "}}}");
   charge->SetPosition(at);
   return charge->Get<weapons::Explosives>();
 }
