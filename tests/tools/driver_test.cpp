@@ -13,7 +13,7 @@ TEST(Driver, AnswersABadCommandAndGoesOn) {
   harness::Driver driver(game);
   for (const char* line : {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "load 99", "down 2 0 0",
                            "spawn nothing 0 0", "find Nothing", "get 999999 RigidBody", "press \"no such",
-                           "press nothing", "pref key {", "shot /no/such/folder/x.png"}) {
+                           "press nothing", "pref key {", "shot /dev/null/x.png"}) {
     const Value answer = driver.Execute(line);
     EXPECT_FALSE(answer.At("ok").AsBool()) << line;
     EXPECT_FALSE(answer.At("error").AsText().empty()) << line;
