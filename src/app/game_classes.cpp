@@ -9,6 +9,8 @@ void RegisterRangedClasses(engine::Registry& r);
 void RegisterExplosives(engine::Registry& r);
 void RegisterControls(engine::Registry& r);
 void RegisterGridRoom(engine::Registry& r);
+void RegisterGridTraps(engine::Registry& r);
+void RegisterGridGuns(engine::Registry& r);
 void RegisterShellClasses(engine::Registry& r);
 
 void app::RegisterGameClasses(engine::Registry& registry) {
@@ -21,5 +23,7 @@ void app::RegisterGameClasses(engine::Registry& registry) {
   RegisterExplosives(registry);
   RegisterControls(registry);
   RegisterGridRoom(registry);
+  RegisterGridTraps(registry);
+  RegisterGridGuns(registry);
   RegisterShellClasses(registry);
 }

@@ -5,9 +5,9 @@
 #include "engine/scene/template.h"
 #include "fighters/grid/balance.h"
 
-void grid::Electrify(BodyPath& limb, const engine::Template& sparks, int damage) {
+void grid::Electrify(BodyPath& limb, const engine::Template& sparks, int damage, int coin) {
   constexpr float kJerkSeconds = 0.2F;
   engine::InstantiateUnder(sparks, &limb.object());
   if (const auto motor = limb.Get<Balance>()) motor->FreezeToAngle(0, kJerkSeconds);
-  limb.currentState->AttackToBody(damage, 1);
+  limb.currentState->AttackToBody(damage, coin);
 }

@@ -7,7 +7,7 @@ class BodyPath;
 
 namespace grid {
 
-/// Makes sparks crawl over a limb, jerks it upright for a moment, and hurts it for one coin.
-void Electrify(BodyPath& limb, const engine::Template& sparks, int damage);
+/// Makes sparks crawl over a limb, jerks it upright for a moment, and hurts it.
+void Electrify(BodyPath& limb, const engine::Template& sparks, int damage, int coin = 1);
 
 }  // namespace grid

@@ -3,6 +3,8 @@
 #include "body/grid/body_path.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
+#include "engine/random.h"
+#include "fighters/grid/ragdoll_controller.h"
 
 using namespace engine;
 
@@ -12,4 +14,12 @@ std::vector<Ref<BodyPath>> grid::LimbsInCircle(Vec2 center, float radius) {
     if (const Ref<BodyPath> limb = collider->Get<BodyPath>()) limbs.push_back(limb);
   }
   return limbs;
+}
+
+engine::Ref<BodyPath> grid::LivingLimbFirst(engine::Vec2 center, float radius) {
+  const std::vector<engine::Ref<BodyPath>> limbs = LimbsInCircle(center, radius);
+  for (const auto& limb : limbs) {
+    if (limb->m_controller && limb->m_controller->isalive) return limb;
+  }
+  return limbs.empty() ? nullptr : engine::RandomEntry(limbs);
 }
