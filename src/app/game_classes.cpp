@@ -8,6 +8,7 @@ void RegisterMelee(engine::Registry& r);
 void RegisterRangedClasses(engine::Registry& r);
 void RegisterExplosives(engine::Registry& r);
 void RegisterControls(engine::Registry& r);
+void RegisterMachines(engine::Registry& r);
 void RegisterGridRoom(engine::Registry& r);
 void RegisterGridTraps(engine::Registry& r);
 void RegisterGridGuns(engine::Registry& r);
@@ -22,6 +23,7 @@ void app::RegisterGameClasses(engine::Registry& registry) {
   RegisterRangedClasses(registry);
   RegisterExplosives(registry);
   RegisterControls(registry);
+  RegisterMachines(registry);
   RegisterGridRoom(registry);
   RegisterGridTraps(registry);
   RegisterGridGuns(registry);

@@ -10,8 +10,8 @@ namespace machines {
 
 float RadialFalloff(float distance, float radius) { return InverseLerp(radius, 0, distance); }
 
-void PullToward(Vec2 center, float radius, float force) {
-  for (const Ref<Collider>& collider : OverlapCircleAll(center, radius)) {
+void PullToward(Vec2 center, float radius, float force, LayerMask layers) {
+  for (const Ref<Collider>& collider : OverlapCircleAll(center, radius, layers)) {
     const Ref<RigidBody> body = collider->Get<RigidBody>();
     if (!body) continue;
     const Vec2 toward = center - collider->Position();

@@ -1,10 +1,12 @@
 #include "controls/kelmar/camera_drag.h"
 
+#include "machines/natural_powers.h"
+
 namespace Kelmar {
 
 bool CameraDrag::IsBlocked() const {
-  // PENDING(machines): true while NaturalController's currentNature is not None.
-  return false;
+  const auto powers = machines::NaturalPowers::Current();
+  return powers && powers->currentNature != Natural::None;
 }
 
 }  // namespace Kelmar

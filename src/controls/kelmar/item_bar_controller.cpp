@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/scene/describe.h"
 #include "gridsandbox/upgrade_data_manager.h"
+#include "machines/kelmar/natural_controller.h"
 
 using namespace engine;
 using namespace controls;
@@ -58,7 +59,7 @@ void ItemBarController::SetCurrentSelectedItem(const Item& item) {
   GrabTool::Current()->ClearHold();
   ItemBar::SetCurrentSelectedItem(item);
   selectionDeltaTime = kSelectionSeconds;
-  // PENDING(machines): NaturalController's ClearAllNatural().
+  NaturalController::Instance()->ClearAllNatural();
 }
 
 void ItemBarController::OnSingleClicked(Vec2 pos) {
@@ -83,9 +84,7 @@ bool ItemBarController::TrySpawn(Vec2 position) {
   }
   SpawnSelected(position);
   if (item.IsIn(itemCategories::Titan)) ClearSelected();
-  if (IsFish(item)) {
-    // PENDING(machines): NaturalController's OnSpawnFish().
-  }
+  if (IsFish(item)) NaturalController::Instance()->OnSpawnFish();
   return true;
 }
 

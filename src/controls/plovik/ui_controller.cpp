@@ -2,6 +2,7 @@
 
 #include "controls/buttons.h"
 #include "engine/scene/describe.h"
+#include "machines/natural_powers.h"
 
 namespace Plovik {
 
@@ -29,7 +30,7 @@ void UIController::ResetScene() { Load(engine::ActiveSceneIndex()); }
 void UIController::ToggleHideUI(bool show) {
   for (const auto& part : UIs) part->SetActive(show);
   // PENDING(selection): RopeController's hidePanel().
-  // PENDING(machines): NaturalController's hidePanel().
+  if (const auto powers = machines::NaturalPowers::Current()) powers->hidePanel();
 }
 
 }  // namespace Plovik

@@ -1,0 +1,56 @@
+#include "machines/plovik/vehicle_drive.h"
+
+#include "engine/log.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/describe.h"
+
+using namespace engine;
+
+namespace Plovik {
+
+constexpr float kMotorStrength = 10000;
+
+void VehicleAddTorque::Describe(Class<VehicleAddTorque>& c) {
+  c.Field("body", &VehicleAddTorque::body)
+      .Field("pushScale", &VehicleAddTorque::pushScale)
+      .Field("deltaHold", &VehicleAddTorque::deltaHold)
+      .Field("joints", &VehicleAddTorque::joints)
+      .Field("MinTorque", &VehicleAddTorque::MinTorque)
+      .Field("maxTorque", &VehicleAddTorque::maxTorque)
+      .Readout("isHolding", &VehicleAddTorque::isHolding)
+      .Operation("TouchDown", &VehicleAddTorque::TouchDown)
+      .Operation("TouchUp", &VehicleAddTorque::TouchUp);
+}
+
+void VehicleAddTorque::TouchUp() {
+  isHolding = false;
+  const float speed = -Lerp(static_cast<float>(MinTorque), static_cast<float>(maxTorque), deltaHold);
+  EraseGone(joints);
+  for (const auto& wheel : joints) wheel->SetMotor(speed, kMotorStrength);
+  if (body) body->AddForce(object().Right() * speed * pushScale);
+  After(deltaHold, [this] { ShtopMotor(); });
+}
+
+void VehicleAddTorque::ShtopMotor() {
+  EraseGone(joints);
+  for (const auto& wheel : joints) wheel->StopMotor();
+}
+
+void VehicleAddTorque::OnClick(Vec2 /*pos*/) { LogInfo("OnClick"); }
+
+void dropCharacter::Describe(Class<dropCharacter>& c) {
+  c.Field("activeRagdoll", &dropCharacter::activeRagdoll)
+      .Operation("ActiveRagdoll", &dropCharacter::ActiveRagdoll)
+      .Operation("HideRagdoll", &dropCharacter::HideRagdoll);
+}
+
+void dropCharacter::ActiveRagdoll() {
+  if (activeRagdoll) activeRagdoll->SetActive(true);
+}
+
+void dropCharacter::HideRagdoll() {
+  if (activeRagdoll) activeRagdoll->SetActive(false);
+}
+
+}  // namespace Plovik

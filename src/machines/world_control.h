@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/event.h"
+#include "engine/ui/pointer.h"
+
+namespace machines {
+
+/// Makes the colliders of its object a button. It leaves the eraser's taps alone.
+class WorldControl : public engine::Component, public engine::ui::PointerHandler {
+ public:
+  static void Describe(engine::Class<WorldControl>& c);
+  void OnPress(const engine::ui::Pointer& pointer) override;
+  void OnRelease(const engine::ui::Pointer& pointer) override;
+
+  engine::Event<> onPress;
+  engine::Event<> onRelease;
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace machines
