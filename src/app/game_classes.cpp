@@ -9,6 +9,7 @@ void RegisterRangedClasses(engine::Registry& r);
 void RegisterExplosives(engine::Registry& r);
 void RegisterControls(engine::Registry& r);
 void RegisterMachines(engine::Registry& r);
+void RegisterSelectionAndRopes(engine::Registry& r);
 void RegisterGridRoom(engine::Registry& r);
 void RegisterGridTraps(engine::Registry& r);
 void RegisterGridGuns(engine::Registry& r);
@@ -24,6 +25,7 @@ void app::RegisterGameClasses(engine::Registry& registry) {
   RegisterExplosives(registry);
   RegisterControls(registry);
   RegisterMachines(registry);
+  RegisterSelectionAndRopes(registry);
   RegisterGridRoom(registry);
   RegisterGridTraps(registry);
   RegisterGridGuns(registry);

@@ -1,5 +1,6 @@
 #include "weapons/two_finger_aim.h"
 
+#include "controls/plovik/selectable_object.h"
 #include "controls/grab_tool.h"
 #include "controls/touch_dispatcher.h"
 #include "engine/physics/rigid_body.h"
@@ -83,8 +84,7 @@ void MeleeAttackWeaponController::OnClick(Vec2 /*pos*/) {
 }
 
 void MeleeAttackWeaponController::Free() {
-  // PENDING(selection): return when the object's SelectableObject has isFrezee set.
-  TwoFingerAim::Free();
+  if (!SelectableObject::IsFrozen(*this)) TwoFingerAim::Free();
 }
 
 }  // namespace Plovik

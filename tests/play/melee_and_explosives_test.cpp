@@ -120,7 +120,8 @@ void PutToUse(Range& game, const Case& each) {
     game.Grab(item->Position());
     game.DragTo({0, 1.2});
   } else if (each.use == kActivate) {
-    item->Get<weapons::Explosives>()->ExplosivesActive();
+    game.TapAt(item->Position());
+    game.Press("Activate");
   } else if (each.use == kLight) {
     game.Place("Fire Bottle", {-3.2, 0.8});
   } else if (each.use == kTouchGrenade) {

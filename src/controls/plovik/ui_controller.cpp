@@ -1,5 +1,6 @@
 #include "controls/plovik/ui_controller.h"
 
+#include "controls/plovik/rope_controller.h"
 #include "controls/buttons.h"
 #include "engine/scene/describe.h"
 #include "machines/natural_powers.h"
@@ -29,7 +30,7 @@ void UIController::ResetScene() { Load(engine::ActiveSceneIndex()); }
 
 void UIController::ToggleHideUI(bool show) {
   for (const auto& part : UIs) part->SetActive(show);
-  // PENDING(selection): RopeController's hidePanel().
+  RopeController::Instance()->hidePanel();
   if (const auto powers = machines::NaturalPowers::Current()) powers->hidePanel();
 }
 

@@ -1,5 +1,6 @@
 #include "fighters/plovik/ragdoll_controller.h"
 
+#include "controls/plovik/properties_panel_controller.h"
 #include "body/plovik/body_path.h"
 #include "body/plovik/body_texture_handle.h"
 #include "body/plovik/clothing.h"
@@ -69,7 +70,7 @@ void RagdollController::OnFrame() {
 }
 
 bool RagdollController::MayWalk() const {
-  // PENDING(selection): false too while the properties panel's propertieActive is set.
+  if (IsPropertiesPanelActive()) return false;
   return isAlive && !isHolding && dynamic_cast<fighters::RagdollSanboxState*>(currentState.get()) == nullptr;
 }
 

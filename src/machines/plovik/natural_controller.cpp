@@ -1,5 +1,6 @@
 #include "machines/plovik/natural_controller.h"
 
+#include "controls/plovik/rope_controller.h"
 #include "controls/grab_tool.h"
 #include "controls/touch_dispatcher.h"
 #include "engine/scene/describe.h"
@@ -39,11 +40,11 @@ void NaturalController::panelChange() {
 
 void NaturalController::ShowPanel() {
   NaturalPowers::ShowPanel();
-  // PENDING(selection): RopeController's hidePanel().
+  RopeController::Instance()->hidePanel();
 }
 
 void NaturalController::ClearOtherTools() {
-  // PENDING(selection): RopeController's ClearRope().
+  RopeController::Instance()->ClearRope();
 }
 
 void NaturalController::OnTouchDownOne(Vec2 pos) {

@@ -1,5 +1,6 @@
 #include "weapons/plovik/needle_attack.h"
 
+#include "controls/plovik/ropes.h"
 #include "body/limb.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/describe.h"
@@ -16,10 +17,9 @@ void NeedleAttack::Describe(Class<NeedleAttack>& c) {
 
 void NeedleAttack::AfterHit(body::Limb& limb, const Contact& contact) {
   if (limb.IsDoomed()) return;
-  [[maybe_unused]] const Vec2 start = contact.other.ClosestPoint(limb.Position());
-  [[maybe_unused]] const Ref<Object> newRope = Instantiate(springPrefap, limb.Position());
-  // PENDING(selection): newRope->Get<Rope>()->SetupRope(contact.OtherBody(), start, rigid, posConnect->Position(),
-  // nullptr); and give plovik/melee/needle.json a spring rope as its springPrefap.
+  const Vec2 start = contact.other.ClosestPoint(limb.Position());
+  const Ref<Object> newRope = Instantiate(springPrefap, limb.Position());
+  newRope->Get<Rope>()->SetupRope(contact.OtherBody(), start, rigid, posConnect->Position(), nullptr);
 }
 
 }  // namespace Plovik

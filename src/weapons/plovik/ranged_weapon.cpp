@@ -1,5 +1,6 @@
 #include "weapons/plovik/ranged_weapon.h"
 
+#include "controls/plovik/selectable_object.h"
 #include "controls/plovik/item_bar_controller.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/scene/describe.h"
@@ -26,8 +27,7 @@ void RangedWeapon::OnDestroy() {
 }
 
 bool RangedWeapon::IsFrozen() const {
-  // PENDING(selection): return the isFrezee of this object's SelectableObject, when it has one.
-  return false;
+  return SelectableObject::IsFrozen(*this);
 }
 
 void RangedWeapon::Shoot() {
