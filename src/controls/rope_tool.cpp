@@ -91,10 +91,14 @@ Pick RopeTool::GetColliderOnPoint(Vec2 pos) const {
 
 const Template& RopeTool::ChosenTemplate() const {
   switch (currentSelectedRope) {
-    case RopeType::Steel: return steelPrefap;
-    case RopeType::Spring: return springPrefap;
-    case RopeType::Bandage: return elasticPrefap;
-    default: return wiredRopePrefap;
+    case RopeType::Steel:
+      return steelPrefap;
+    case RopeType::Spring:
+      return springPrefap;
+    case RopeType::Bandage:
+      return elasticPrefap;
+    default:
+      return wiredRopePrefap;
   }
 }
 

@@ -1,7 +1,7 @@
 #include "weapons/two_finger_aim.h"
 
-#include "controls/plovik/selectable_object.h"
 #include "controls/grab_tool.h"
+#include "controls/plovik/selectable_object.h"
 #include "controls/touch_dispatcher.h"
 #include "engine/physics/rigid_body.h"
 

@@ -141,9 +141,9 @@ void PropertiesPanelController::ShowFrozen(bool frozen) {
 }
 
 std::vector<PropertiesPanelController::Editor> PropertiesPanelController::Editors() const {
-  return {{scaleButton, scalePanel},         {colorButton, colorPanel},       {gravityButton, gravityPanel},
-          {materialButton, materialpanel},   {healthButton, healthPanel},     {rotationButton, rotationPanel},
-          {spinSpeedButton, spinSpeedPanel}, {fireRateButton, fireRatePanel}, {bulletSpeedButton, bulletSpeedPanel},
+  return {{scaleButton, scalePanel},          {colorButton, colorPanel},       {gravityButton, gravityPanel},
+          {materialButton, materialpanel},    {healthButton, healthPanel},     {rotationButton, rotationPanel},
+          {spinSpeedButton, spinSpeedPanel},  {fireRateButton, fireRatePanel}, {bulletSpeedButton, bulletSpeedPanel},
           {bulletSizeButton, bulletSizePanel}};
 }
 

@@ -1,7 +1,7 @@
 #include "controls/plovik/ui_controller.h"
 
-#include "controls/plovik/rope_controller.h"
 #include "controls/buttons.h"
+#include "controls/plovik/rope_controller.h"
 #include "engine/scene/describe.h"
 #include "machines/natural_powers.h"
 

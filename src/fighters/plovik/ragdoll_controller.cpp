@@ -1,9 +1,9 @@
 #include "fighters/plovik/ragdoll_controller.h"
 
-#include "controls/plovik/properties_panel_controller.h"
 #include "body/plovik/body_path.h"
 #include "body/plovik/body_texture_handle.h"
 #include "body/plovik/clothing.h"
+#include "controls/plovik/properties_panel_controller.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"

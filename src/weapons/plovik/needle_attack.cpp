@@ -1,7 +1,7 @@
 #include "weapons/plovik/needle_attack.h"
 
-#include "controls/plovik/ropes.h"
 #include "body/limb.h"
+#include "controls/plovik/ropes.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/describe.h"
 

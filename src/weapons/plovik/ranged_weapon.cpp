@@ -1,7 +1,7 @@
 #include "weapons/plovik/ranged_weapon.h"
 
-#include "controls/plovik/selectable_object.h"
 #include "controls/plovik/item_bar_controller.h"
+#include "controls/plovik/selectable_object.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/scene/describe.h"
 #include "weapons/bullet.h"
@@ -26,9 +26,7 @@ void RangedWeapon::OnDestroy() {
   if (counted_) ItemBarController::AddItem(id, -1);
 }
 
-bool RangedWeapon::IsFrozen() const {
-  return SelectableObject::IsFrozen(*this);
-}
+bool RangedWeapon::IsFrozen() const { return SelectableObject::IsFrozen(*this); }
 
 void RangedWeapon::Shoot() {
   ActiveShooting();
