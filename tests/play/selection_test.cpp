@@ -56,7 +56,9 @@ class Editing : public Sandbox {
     Release();
   }
 
-  bool Offers(const std::string& name) const { return std::ranges::count(Controls(), name, &harness::Control::name) > 0; }
+  bool Offers(const std::string& name) const {
+    return std::ranges::count(Controls(), name, &harness::Control::name) > 0;
+  }
 
   Vec2 PixelOf(const std::string& name) const {
     const auto controls = Controls();

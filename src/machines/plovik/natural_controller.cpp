@@ -1,7 +1,7 @@
 #include "machines/plovik/natural_controller.h"
 
-#include "controls/plovik/rope_controller.h"
 #include "controls/grab_tool.h"
+#include "controls/plovik/rope_controller.h"
 #include "controls/touch_dispatcher.h"
 #include "engine/scene/describe.h"
 
@@ -43,9 +43,7 @@ void NaturalController::ShowPanel() {
   RopeController::Instance()->hidePanel();
 }
 
-void NaturalController::ClearOtherTools() {
-  RopeController::Instance()->ClearRope();
-}
+void NaturalController::ClearOtherTools() { RopeController::Instance()->ClearRope(); }
 
 void NaturalController::OnTouchDownOne(Vec2 pos) {
   NaturalPowers::OnTouchDownOne(pos);
