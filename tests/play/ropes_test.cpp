@@ -76,7 +76,7 @@ TEST(RopeTool, RefusesOrIgnoresWhatCannotBeARope) {
   game.Float({0, 3});
   game.Float({3, 3});
   game.Tie("Wire", {0, 3}, {0, 3.1});
-  EXPECT_TRUE(game.Shows("Invalid Location!"));
+  EXPECT_TRUE(game.Shows("INVALID LOCATION!"));
   EXPECT_FALSE(IsKindChosen());
 
   game.Press("Wire");

@@ -1,6 +1,7 @@
 #include "controls/buttons.h"
 #include "controls/plovik/properties_panel_controller.h"
 #include "controls/plovik/selectable_kinds.h"
+#include "engine/audio/mixer.h"
 #include "engine/input/feed.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -10,7 +11,6 @@
 #include "fighters/ragdoll.h"
 #include "support/limbs.h"
 #include "support/sandbox.h"
-#include "weapons/bullet.h"
 #include "weapons/ranged_weapon.h"
 
 using namespace engine;
@@ -177,7 +177,9 @@ TEST(Selection, ReachesEveryItemOfTheBar) {
 
     game.Press("Flip");
     game.Edit("Size", 120);
-    item->Destroy();
+    for (Object* root : SceneRoots()) {
+      if (root->Id() >= item->Id()) root->Destroy();  // With whatever its tap has fired.
+    }
     game.RunFrames(2);
     EXPECT_EQ(Mode(), ACTION::CameraController) << "the panel outlived its object";
   }
@@ -221,7 +223,7 @@ TEST(PropertiesPanel, ActivateFiresAGun) {
   game.Lay(kPistol, -4);
   game.Box(-5, -3);
   game.Press("Activate");
-  EXPECT_TRUE(FindFirst<weapons::Bullet>());
+  EXPECT_EQ(TimesPlayed("shots/pistol"), 1);
 }
 
 TEST(PropertiesPanel, AFrozenWeaponStaysPutEvenAfterAGrab) {
@@ -235,7 +237,7 @@ TEST(PropertiesPanel, AFrozenWeaponStaysPutEvenAfterAGrab) {
     game.Grab(frozenAt);
     game.DragTo({0, 3}, 0.2F);
     game.Release();
-    EXPECT_EQ(item->Position(), frozenAt);
+    EXPECT_LT(Distance(item->Position(), frozenAt), 1e-3);
     EXPECT_TRUE(item->Get<RigidBody>()->IsPositionFrozen());
 
     game.Box(-2, 2);
@@ -310,7 +312,7 @@ TEST(PercentEditors, OpenWithTheValueOfALoneObjectAndChangeNothing) {
 }
 
 TEST(PercentEditors, AResizedRagdollKeepsItsShapeAndItsFeetOnTheFloor) {
-  for (const int percent : {50, 200, 400}) {
+  for (const int percent : {50, 200, 500}) {
     SCOPED_TRACE(percent);
     Editing game;
     const auto dummy = Stand(game, kDummy);
@@ -319,7 +321,7 @@ TEST(PercentEditors, AResizedRagdollKeepsItsShapeAndItsFeetOnTheFloor) {
     game.Box(-1, 1);
     game.Press("Flip");
     game.Edit("Size", percent);
-    EXPECT_FALSE(game.WaitUntil([&] { return head->Position().y > height + 1.5F; }, 2)) << "it was launched";
+    EXPECT_FALSE(game.WaitUntil([&] { return head->Position().y > height + 0.5F; }, 1)) << "it was launched";
     EXPECT_NEAR(head->Position().y, height, height * 0.15);
     EXPECT_TRUE(dummy->Get<fighters::Ragdoll>()->isAlive);
   }

@@ -4,6 +4,8 @@
 #include "controls/plovik/ranged_properties_control.h"
 #include "core/grabable.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "fighters/ragdoll.h"
 #include "weapons/explosives.h"
@@ -12,6 +14,31 @@ using namespace engine;
 using fighters::Ragdoll;
 
 namespace Plovik {
+namespace {
+
+using Bodies = std::vector<Ref<RigidBody>>;
+
+float LowestPoint(const Bodies& limbs) {
+  float lowest = limbs.front()->Position().y;
+  for (const auto& limb : limbs) {
+    for (const auto& collider : limb->Colliders()) lowest = std::min(lowest, collider->Bounds().min.y);
+  }
+  return lowest;
+}
+
+/// Moves each limb so that the two anchors of its hinge meet.
+void CloseHinges(const Bodies& limbs) {
+  constexpr int kLongestChain = 4;
+  for (int pass = 0; pass < kLongestChain; ++pass) {
+    for (const auto& limb : limbs) {
+      const auto hinge = limb->Get<HingeJoint>();
+      if (!hinge || !hinge->IsEnabled() || !hinge->ConnectedBody()) continue;
+      limb->object().Translate(hinge->WorldConnectedAnchor() - hinge->WorldAnchor());
+    }
+  }
+}
+
+}  // namespace
 
 void HumanSelectableObject::Active() {
   if (const auto ragdoll = GetInParents<Ragdoll>()) ragdoll->CharacterActive();
@@ -19,6 +46,15 @@ void HumanSelectableObject::Active() {
 
 void HumanSelectableObject::Flip() {
   if (const auto ragdoll = GetInParents<Ragdoll>()) ragdoll->SetDirection(ragdoll->lastDirection <= 0 ? 1 : -1);
+}
+
+void HumanSelectableObject::SetSize(int newSize) {
+  const Bodies attached = fighters::HingedTo(object().Root(), *rigid);
+  const float ground = LowestPoint(attached);
+  SelectableObject::SetSize(newSize);
+  CloseHinges(attached);
+  const Vec2 lift{0, ground - LowestPoint(attached)};
+  for (const auto& limb : attached) limb->object().Translate(lift);
 }
 
 bool HumanSelectableObject::GetAutoAttack() const { return currentPath && currentPath->GetControllerIsAutoAttack(); }

@@ -11,6 +11,8 @@ class HumanSelectableObject : public SelectableObject {
  public:
   void Active() override;
   void Flip() override;
+  /// The limbs that it is hinged to make room at once, upward, so that the ragdoll is neither launched nor buried.
+  void SetSize(int newSize) override;
   bool GetAutoAttack() const override;
   void SetAutoAttack(bool isAuto) override;
 };

@@ -27,7 +27,6 @@ void SelectableObject::Describe(Class<SelectableObject>& c) {
       .Field("lastChangedColor", &SelectableObject::lastChangedColor)
       .Field("ScaledGravity", &SelectableObject::ScaledGravity)
       .Field("ScaledSize", &SelectableObject::ScaledSize)
-      .Operation("Active", &SelectableObject::Active)
       .Operation("CreatOutlineObject", &SelectableObject::CreatOutlineObject);
 }
 

@@ -243,7 +243,10 @@ void Link::Tune(const JointPlan& plan) {
     TuneSpring(wheel, plan.frequency, plan.damping);
   } else if (frame_.type == e_distanceJoint) {
     const bool loose = plan.slack && b2Distance(solver->GetAnchorA(), solver->GetAnchorB()) < frame_.length;
-    TuneSpring(static_cast<b2DistanceJoint&>(*solver), loose ? 0 : plan.frequency, plan.damping);
+    // With no stiffness at all, the solver would go on repeating the spring's last impulse.
+    constexpr float kLimpFrequency = 0.001F;
+    const bool limp = loose && plan.frequency > 0;
+    TuneSpring(static_cast<b2DistanceJoint&>(*solver), limp ? kLimpFrequency : plan.frequency, plan.damping);
   }
 }
 
