@@ -13,7 +13,7 @@ void SandboxReferences::Describe(engine::Class<SandboxReferences>& c) {
       .Field("newMark", &SandboxReferences::newMark);
 }
 
-int SandboxReferences::currentCoin() { return engine::prefs::GetInt(CURRENT_COIN); }
+int SandboxReferences::currentCoin() { return engine::prefs::GetCount(CURRENT_COIN); }
 void SandboxReferences::SetCurrentCoin(int total) { engine::prefs::SetInt(CURRENT_COIN, total); }
 
 }  // namespace controls

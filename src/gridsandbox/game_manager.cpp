@@ -56,7 +56,7 @@ void GameManager::OnStart() {
     playPauseButton->SetSelected();
   }
   if (prefs::GetInt(HAS_GIVE_COIN) <= 0) {
-    SetGold(kFirstCoins);
+    SetGold(std::max(totalGold(), kFirstCoins));  // Only the flag may have been lost.
     prefs::SetInt(HAS_GIVE_COIN, 1);
   }
   if (addCoinScreenButton) addCoinScreenButton->SetupButton([this] { AddCoinClick(); });
@@ -103,7 +103,7 @@ void GameManager::OnUpgradeClosed() {
   if (std::exchange(isPaused, false)) SwitchPhase(true);
 }
 
-int GameManager::totalGold() { return prefs::GetInt(kGoldKey); }
+int GameManager::totalGold() { return prefs::GetCount(kGoldKey); }
 
 void GameManager::SetGold(int total) {
   prefs::SetInt(kGoldKey, std::max(total, 0));

@@ -50,7 +50,7 @@ void AnalyticsRemoteConfigs::Apply() {
 }
 
 void AnalyticsRemoteConfigs::CountDay() {
-  retension = prefs::GetInt("retension");
+  retension = prefs::GetCount("retension");
   DayPlayTotal = Today().day;
   if (prefs::GetInt("DayPlayTotal") == DayPlayTotal) return;
   ++retension;

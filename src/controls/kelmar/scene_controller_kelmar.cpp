@@ -11,8 +11,8 @@ void SceneControllerKelmar::Describe(engine::Class<SceneControllerKelmar>& c) {
 }
 
 int SceneControllerKelmar::ChosenMap(size_t maps) {
-  const int stored = engine::prefs::GetInt(CURRENT_MAP_SELECTED);
-  return stored >= 0 && std::cmp_less(stored, maps) ? stored : 0;
+  const int stored = engine::prefs::GetCount(CURRENT_MAP_SELECTED);
+  return std::cmp_less(stored, maps) ? stored : 0;
 }
 
 void SceneControllerKelmar::OnStart() {

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/physics/areas.h"
+#include "engine/physics/enclosure.h"
 #include "engine/physics/internal/body.h"
 #include "engine/physics/internal/shape.h"
 #include "engine/physics/internal/space.h"
@@ -51,7 +52,7 @@ void RunDuePhysicsStep() {
 void RegisterPhysicsClasses(Registry& registry) {
   registry.Add<RigidBody, Collider, BoxCollider, CircleCollider, CapsuleCollider, PolygonCollider, EdgeCollider>();
   registry.Add<Joint, MotorJoint, HingeJoint, WheelJoint, FixedJoint, DistanceJoint, SpringJoint>();
-  registry.Add<Area, ForceArea, BuoyancyArea>();
+  registry.Add<Area, ForceArea, BuoyancyArea, Enclosure>();
 }
 
 int BodyCount() {

@@ -42,7 +42,11 @@ class Store {
   Store() : file_(fs::absolute(Options().dataFolder / "preferences.json")) { Load(); }
   ~Store() { Save(); }
 
-  const Value* Find(std::string_view key) const { return values_.Find(key); }
+  const Value* Find(std::string_view key) {
+    if (!inUse_.contains(key)) inUse_.emplace(key);
+    return values_.Find(key);
+  }
+  std::vector<std::string> KeysInUse() const { return {inUse_.begin(), inUse_.end()}; }
 
   /// The value when `fits` accepts it.
   const Value* Find(std::string_view key, bool (*fits)(const Value&), std::string_view wanted) {
@@ -121,6 +125,7 @@ class Store {
 
   fs::path file_;
   Value values_ = Value::Map();
+  std::set<std::string, std::less<>> inUse_;
   std::set<std::string> misread_;
   std::optional<double> saveAt_;  // set while there are unsaved changes
   bool damagedInPlace_ = false;
@@ -133,6 +138,8 @@ bool IsInt(const Value& value) {
   return number == std::floor(number) && number >= std::numeric_limits<int>::min() &&
          number <= std::numeric_limits<int>::max();
 }
+
+bool IsCount(const Value& value) { return IsInt(value) && value.AsInt() >= 0; }
 
 bool IsFloat(const Value& value) {
   return value.IsNumber() && std::abs(value.AsDouble()) <= std::numeric_limits<float>::max();
@@ -157,6 +164,12 @@ std::string GetString(std::string_view key, std::string_view fallback) {
   return value != nullptr ? value->AsText() : std::string(fallback);
 }
 
+int GetCount(std::string_view key) {
+  constexpr int kLargest = 2'000'000'000;
+  const Value* value = PerRun<Store>().Find(key, IsCount, "a whole number from 0 up");
+  return value != nullptr ? std::min(value->AsInt(), kLargest) : 0;
+}
+
 void SetInt(std::string_view key, int value) { SetRaw(key, value); }
 
 void SetFloat(std::string_view key, float value) {
@@ -179,6 +192,8 @@ Value GetRaw(std::string_view key) {
 }
 
 void SetRaw(std::string_view key, Value value) { PerRun<Store>().Set(key, std::move(value)); }
+
+std::vector<std::string> KeysInUse() { return PerRun<Store>().KeysInUse(); }
 
 bool Save() { return PerRun<Store>().Save(); }
 void SaveWhenDue() { PerRun<Store>().SaveWhenDue(); }

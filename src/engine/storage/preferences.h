@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/value.h"
 
@@ -15,6 +16,9 @@ namespace engine::prefs {
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
+/// For coins, days and places in a list. A negative one reads as 0, with a warning, and one near the top of the type's
+/// range as a little less, so that adding to it cannot overflow.
+int GetCount(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 /// A value that is not finite is refused with a warning.
@@ -28,6 +32,8 @@ void DeleteAll();
 /// Whatever is stored, or null. Setting null deletes the key.
 Value GetRaw(std::string_view key);
 void SetRaw(std::string_view key, Value value);
+/// Every key that has been read or written in this run, saved or not, sorted.
+std::vector<std::string> KeysInUse();
 
 /// Writes pending changes now; false when that failed.
 bool Save();

@@ -73,7 +73,7 @@ void CarModeManager::OnStart() {
   cameraController->vehiclePos = &carController->object();
   cameraController->SetUp();
 
-  totalMoney = prefs::GetInt(car::keys::kMoney);
+  totalMoney = prefs::GetCount(car::keys::kMoney);
   moneyText->text = std::to_string(totalMoney);
 }
 
@@ -127,7 +127,7 @@ Routine CarModeManager::GameOver() {
   moneyEarnedText->text = fmt::format("+{} COINS", moneyEarned);
 
   const int distance = MetresDriven();
-  const bool isBest = !prefs::Has(car::keys::kBestDistance) || prefs::GetInt(car::keys::kBestDistance) < distance;
+  const bool isBest = !prefs::Has(car::keys::kBestDistance) || prefs::GetCount(car::keys::kBestDistance) < distance;
   if (isBest) {
     prefs::SetInt(car::keys::kBestDistance, distance);
     prefs::Save();

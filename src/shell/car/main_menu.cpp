@@ -75,7 +75,7 @@ void MainMenu::LoadData() {
       EntriesOf(page)[entry]->Child("lock")->SetActive(!IsOwned(page, entry));
     }
   }
-  moneyText->text = std::to_string(prefs::GetInt(keys::kMoney));
+  moneyText->text = std::to_string(prefs::GetCount(keys::kMoney));
 }
 
 void MainMenu::MenuChange(int index) {
@@ -109,7 +109,7 @@ bool MainMenu::CheckPurchased() const { return IsOwned(selectedMenuIndex, select
 
 void MainMenu::Purchase() {
   if (!IsForSale()) return;
-  const int money = prefs::GetInt(keys::kMoney);
+  const int money = prefs::GetCount(keys::kMoney);
   if (money < Price()) {
     Warn("Not enough coins!");
     return;
@@ -147,7 +147,7 @@ int MainMenu::Price() const {
 
 int MainMenu::StoredIndex() const {
   // An entry out of range is not owned either.
-  const int stored = prefs::GetInt(kPages.at(selectedMenuIndex).selection);
+  const int stored = prefs::GetCount(kPages.at(selectedMenuIndex).selection);
   return IsOwned(selectedMenuIndex, stored) ? stored : 0;
 }
 

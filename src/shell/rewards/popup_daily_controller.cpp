@@ -34,7 +34,7 @@ void PopupDailyController::OnEnable() {
 }
 
 void PopupDailyController::CountDay() {
-  dayPlayTotal = prefs::GetInt(kFreeSlotKey);
+  dayPlayTotal = prefs::GetCount(kFreeSlotKey);
   const int today = Today().day;
   if (prefs::GetInt(kCountedDayKey) == today) return;
   dayPlayTotal = GetRewarded();
@@ -77,6 +77,6 @@ void PopupDailyController::SetRewarded(int i) {
   prefs::Save();
 }
 
-int PopupDailyController::GetDay() { return prefs::GetInt("DayPlay"); }
+int PopupDailyController::GetDay() { return prefs::GetCount("DayPlay"); }
 int PopupDailyController::GetDaySave() { return prefs::GetInt("DaySave"); }
-int PopupDailyController::GetRewarded() { return prefs::GetInt("DayTake"); }
+int PopupDailyController::GetRewarded() { return prefs::GetCount("DayTake"); }

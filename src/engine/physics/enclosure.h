@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Collider;
+
+/// Brings back dynamic bodies that have got behind the walls of a room: made there, or squeezed or teleported through.
+/// A body that would pass through that wall anyway is left alone.
+class Enclosure final : public Component {
+ public:
+  static void Describe(Class<Enclosure>& c);
+
+  /// Upright boxes. The room is the space between them.
+  Ref<Collider> left;
+  Ref<Collider> right;
+  Ref<Collider> floor;
+  Ref<Collider> ceiling;
+  /// How deep in a wall a body's centre may be.
+  float slack = 0.5F;
+
+  void OnStep() override;
+};
+
+}  // namespace engine
