@@ -13,6 +13,7 @@ void RegisterSelectionAndRopes(engine::Registry& r);
 void RegisterGridRoom(engine::Registry& r);
 void RegisterGridTraps(engine::Registry& r);
 void RegisterGridGuns(engine::Registry& r);
+void RegisterGridBombs(engine::Registry& r);
 void RegisterShellClasses(engine::Registry& r);
 
 void app::RegisterGameClasses(engine::Registry& registry) {
@@ -29,5 +30,6 @@ void app::RegisterGameClasses(engine::Registry& registry) {
   RegisterGridRoom(registry);
   RegisterGridTraps(registry);
   RegisterGridGuns(registry);
+  RegisterGridBombs(registry);
   RegisterShellClasses(registry);
 }

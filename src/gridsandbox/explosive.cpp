@@ -27,6 +27,10 @@ void Explosive::Setup(int damage) { Setup(damage, Get<ItemController>()); }
 
 bool Explosive::IsLive() const { return keepExploision || !controller || controller->isRunning; }
 
+int Explosive::OwnerDamage() const { return controller ? controller->GetRandomDamageInRange() : CurrentDame; }
+
+int Explosive::OwnerLevel() const { return controller ? controller->level : CoinGet; }
+
 void Explosive::OnContactBegin(const Contact& contact) {
   const int layer = contact.other.object().Layer();
   if (IsLive() && (layer == layers::kGridLimb || (layer == layers::kHardSurface && !igroneWall))) DoExplosive();

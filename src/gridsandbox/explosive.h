@@ -33,4 +33,7 @@ class Explosive : public grid::FanBlast {
  protected:
   /// False while its owner is not running.
   bool IsLive() const;
+  /// Drawn anew from its owner's range, and its owner's level. Once the owner is gone, what `Setup` recorded.
+  int OwnerDamage() const;
+  int OwnerLevel() const;
 };

@@ -26,13 +26,14 @@ void FanBlast::Describe(Class<FanBlast>& c) {
 }
 
 void FanBlast::Detonate(int damage, int coin) {
-  RemoveOwnColliders();
+  if (!BeginBlast()) return;
   for (const Hit& hit : CastFan()) PostHit(hit, damage, coin);
   PostEnd();
 }
 
-void FanBlast::RemoveOwnColliders() {
+bool FanBlast::BeginBlast() {
   for (const auto& collider : object().GetAll<Collider>()) collider->Remove();
+  return !std::exchange(hasGoneOff_, true);
 }
 
 std::vector<FanBlast::Hit> FanBlast::CastFan() const {

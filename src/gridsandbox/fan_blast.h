@@ -45,8 +45,8 @@ class FanBlast : public engine::Component {
   /// The whole usual blast: takes away its colliders, queues the fan's hits, and queues its end.
   void Detonate(int damage, int coin);
 
-  /// So that nothing sets it off again.
-  void RemoveOwnColliders();
+  /// Takes away its colliders, so that no contact sets it off again. False when it has gone off before.
+  bool BeginBlast();
   /// One hit for each ray that first meets a body part, counter-clockwise from +x.
   std::vector<Hit> CastFan() const;
   /// Hurts and pushes the part when the main-loop queue next runs, whether or not the blast is still there.
@@ -56,6 +56,9 @@ class FanBlast : public engine::Component {
   /// An effect where it stands, removed after that long.
   void SpawnEffect(const engine::Template& effect, float seconds = kEffectSeconds) const;
   void PlayBlastSound() const;
+
+ private:
+  bool hasGoneOff_ = false;
 };
 
 }  // namespace grid

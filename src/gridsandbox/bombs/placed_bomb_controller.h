@@ -14,3 +14,9 @@ class PlacedBombController : public ItemController {
 
   engine::Ref<Explosive> exposive;
 };
+
+/// The actors of the cluster grenade, the petrol bomb, the lightning bombs and the mine.
+class ClusterGrenadeController : public PlacedBombController {};
+class PetrolController : public PlacedBombController {};
+class LightingBombController1 : public PlacedBombController {};
+class LandBombController1 : public PlacedBombController {};
