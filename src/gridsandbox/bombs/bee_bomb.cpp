@@ -6,10 +6,10 @@
 #include "engine/random.h"
 #include "engine/scene/describe.h"
 #include "gridsandbox/chase.h"
+#include "gridsandbox/effect_sound.h"
 #include "gridsandbox/game_manager.h"
 #include "gridsandbox/item_scene_controller.h"
 #include "gridsandbox/main_action_controller.h"
-#include "shell/sound_player.h"
 
 using namespace engine;
 
@@ -81,7 +81,7 @@ void BeeBombController::DestroyOject() {
   visual->SetActive(false);
   canMove = false;
   if (const auto effect = Instantiate(explosionEffect, Position())) effect->Destroy(kLingerSeconds);
-  if (SoundPlayer::Exists()) SoundPlayer::Instance()->PlayFXSound(exploisionClip);
+  grid::PlayEffectSound(exploisionClip);
   object().Destroy(kLingerSeconds);
 }
 

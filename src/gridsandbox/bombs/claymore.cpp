@@ -2,11 +2,11 @@
 
 #include "body/grid/body_path.h"
 #include "engine/physics/queries.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/describe.h"
+#include "gridsandbox/effect_sound.h"
 #include "gridsandbox/game_manager.h"
 #include "gridsandbox/item_scene_controller.h"
-#include "shell/sound_player.h"
+#include "gridsandbox/limb_forces.h"
 
 using namespace engine;
 
@@ -61,7 +61,7 @@ void CraymoreController::DoExploision() {
   if (const auto effect = Instantiate(exploisionEffect, sensorObject->Position(), sensorObject->Angle())) {
     effect->Destroy(kEffectSeconds);
   }
-  if (SoundPlayer::Exists()) SoundPlayer::Instance()->PlayFXSound(exploisionClip);
+  grid::PlayEffectSound(exploisionClip);
   object().Destroy();
 }
 
@@ -70,7 +70,7 @@ void CraymoreController::FireRay(Vec2 direction) {
     const auto limb = hit.collider->Get<BodyPath>();
     if (!limb) continue;
     limb->currentState->AttackToBody(hit.point, hit.normal, GetRandomDamageInRange(), level);
-    if (const auto body = limb->Get<RigidBody>()) body->AddForce(sensorObject->Right() * exposionForce);
+    grid::Push(*limb, sensorObject->Right() * exposionForce);
   }
 }
 

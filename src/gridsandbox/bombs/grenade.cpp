@@ -2,8 +2,8 @@
 
 #include "body/grid/body_path.h"
 #include "engine/animation/tween.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/describe.h"
+#include "gridsandbox/limb_forces.h"
 
 using namespace engine;
 
@@ -42,7 +42,7 @@ void VFX_LightningSlam::DoExplosive() {
   if (!BeginBlast()) return;
   for (const Hit& hit : CastFan()) {
     hit.part->currentState->AttackToBody(hit.point, hit.normal, kSlamDamage, kSlamCoin);
-    if (const auto body = hit.part->Get<RigidBody>()) body->AddForce(hit.part->object().Up() * exposionForce);
+    grid::Push(*hit.part, hit.part->object().Up() * exposionForce);
   }
   PostEnd();
 }

@@ -6,9 +6,10 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/random.h"
 #include "engine/scene/describe.h"
+#include "gridsandbox/effect_sound.h"
 #include "gridsandbox/electric_shock.h"
+#include "gridsandbox/limb_forces.h"
 #include "gridsandbox/limb_search.h"
-#include "shell/sound_player.h"
 
 using namespace engine;
 
@@ -39,7 +40,7 @@ void LightingBall::DoExplosive() {
   for (const Hit& hit : CastFan()) PostHit(hit, kFanDamage, kFanCoin);
   for (const auto& limb : grid::LimbsInCircle(Position(), maxRange)) {
     grid::Electrify(*limb, electricBodyPrefap, kShockDamage);
-    if (SoundPlayer::Exists()) SoundPlayer::Instance()->PlayFXSound(lightingSound);
+    grid::PlayEffectSound(lightingSound);
   }
   PostEnd();
 }
@@ -75,7 +76,7 @@ Routine LightingBomb::Beam(size_t index) {
   for (const RayHit& hit : RaycastAll(origin->Position(), origin->Right())) {
     if (const auto limb = hit.collider->Get<BodyPath>()) {
       limb->currentState->AttackToBody(hit.point, hit.normal, OwnerDamage(), OwnerLevel());
-      if (const auto body = limb->Get<RigidBody>()) body->AddForceAt(hit.normal * -kBeamForce, hit.point);
+      grid::PushAt(*limb, hit.normal * -kBeamForce, hit.point);
     } else if (hit.collider->object().Layer() == layers::kHardSurface && !std::exchange(hasMetRoom, true)) {
       glow->SetPosition(hit.point);
       glow->SetActive(true);
@@ -95,9 +96,7 @@ void LightingBomb3::DoExplosive() {
       collider->object().Destroy();
     } else if (const auto limb = collider->Get<BodyPath>()) {
       limb->currentState->AttackToBody(OwnerDamage(), OwnerLevel());
-      if (const auto body = limb->Get<RigidBody>()) {
-        body->AddForce((Position() - limb->Position()).Normalized() * exposionForce);
-      }
+      grid::PullToward(*limb, Position(), exposionForce);
     }
   }
   PostEnd();

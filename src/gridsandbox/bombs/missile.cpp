@@ -6,10 +6,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/describe.h"
-#include "gridsandbox/bombs/range_flash.h"
 #include "gridsandbox/chase.h"
 #include "gridsandbox/game_manager.h"
 #include "gridsandbox/item_scene_controller.h"
+#include "gridsandbox/range_circle.h"
 #include "gridsandbox/tether.h"
 
 using namespace engine;
@@ -66,7 +66,7 @@ void MissileController::Describe(Class<MissileController>& c) {
 
 void MissileController::Initialization() {
   ItemController::Initialization();
-  if (spriteRange) grid::FlashRange(*spriteRange, lockRange);
+  grid::FlashRangeCircle(spriteRange, lockRange);
 }
 
 void MissileController::UpdateControlelr() {

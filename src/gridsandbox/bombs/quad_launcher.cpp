@@ -4,7 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/describe.h"
 #include "gridsandbox/chase.h"
-#include "shell/sound_player.h"
+#include "gridsandbox/effect_sound.h"
 
 using namespace engine;
 
@@ -40,7 +40,7 @@ Routine QuadLauncher::Salvo(Vec2 way) {
     while (!isRunning) co_await NextFrame();  // The edit phase would drop the push.
     Instantiate(Bullet, muzzle, way.Angle())->Get<RigidBody>()->AddForce(way * Force);
     if (shell == bulletTotal) BulletVisual->SetActive(false);
-    if (SoundPlayer::Exists()) SoundPlayer::Instance()->PlayFXSound(shotSound);
+    grid::PlayEffectSound(shotSound);
     co_await Seconds(duation);
   }
   OnRunOutOfEnergy.Invoke();

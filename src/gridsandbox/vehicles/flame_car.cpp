@@ -6,6 +6,7 @@
 #include "engine/physics/joint.h"
 #include "engine/scene/describe.h"
 #include "gridsandbox/chase.h"
+#include "gridsandbox/period.h"
 
 using namespace engine;
 
@@ -28,20 +29,13 @@ void FlameThrowner3::UpdateControlelr() {
   grid::Face(object(), side);
   // Mirrored, the arm points against its angle.
   armPoint->SetAngle(((currentTarget->Position() - armPoint->Position()) * side).Angle());
-  if (inMoveRange) SpendFuel();
+  if (inMoveRange && grid::PeriodPassed(deltaAttack, attackDuration)) Active();
 }
 
 void FlameThrowner3::Drive(float side) {
   constexpr float kTorque = 100000;
   // Wheels turn clockwise to go right.
   for (const auto& wheel : joins) wheel->SetMotor(-side * motorSpeed, kTorque);
-}
-
-void FlameThrowner3::SpendFuel() {
-  deltaAttack += FrameTime();
-  if (deltaAttack <= attackDuration) return;
-  deltaAttack = 0;
-  Active();
 }
 
 void FlameThrowner3::OnStep() {

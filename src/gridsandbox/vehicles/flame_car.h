@@ -27,7 +27,6 @@ class FlameThrowner3 : public GroundVehicle {
  private:
   /// Toward the side -1 or 1; 0 brakes.
   void Drive(float side);
-  void SpendFuel();
 
   float deltaAttack = 0;
   float attackDuration = 1;
