@@ -3,6 +3,7 @@
 #include "body/grid/body_path.h"
 #include "core/layers.h"
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/describe.h"
