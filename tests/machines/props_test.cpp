@@ -35,7 +35,8 @@ TEST(FrogTongue, ArchesUpwardWhicheverWayItGoes) {
 
 TEST(BitmapMask, PaintsOnlyThePictureAndAllInTheLatestColour) {
   TestGame game;
-  const auto ball = game.Build(R"({"components": {"SpriteRenderer": {"sprite": "machines/ball"}, "BitmapMask": {"diameter": 20}}})");
+  const auto ball =
+      game.Build(R"({"components": {"SpriteRenderer": {"sprite": "machines/ball"}, "BitmapMask": {"diameter": 20}}})");
   const auto picture = ball->Get<SpriteRenderer>();
   const auto at = [&](Vec2 point) {
     const Vec2 pixel = picture->WorldToPixel(point);

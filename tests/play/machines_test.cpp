@@ -76,7 +76,7 @@ const Trial kTrials[] = {
     {"Jet Engine", {2, 0}, &Victim::IsMoved},
     {"Robot Turret", {-5, 0}, &Victim::IsMarked},
     {"Magnet", {2, 0}, &Victim::IsMoved},
-    {"Spring Glove", {2.3, 0}, &Victim::IsMoved},
+    {"Punch Machine", {2.3, 0}, &Victim::IsMoved},
     {"Frog Trap", {0, 0}, &Victim::IsTorn},
     {"Hammer Trap", {2.3, 0}, &Victim::IsMarked, Vec2{0, 0.4}},
     {"Lifting Bar", {0, 0}, &Victim::IsMarked},
@@ -136,7 +136,8 @@ TEST_P(MachinesPlay, ThePressTakesTheTapKeepsItsTimesAndRetiresItsHint) {
   // Seconds to wait, and how far down the plate is by then.
   for (const Vec2 moment : {Vec2{2, 0.5}, Vec2{2, 1}, Vec2{2.8, 1}, Vec2{1.2, 0.5}, Vec2{1, 0}}) {
     game.Wait(moment.x);
-    EXPECT_NEAR(InverseLerp(press->startPos->Position().y, press->endPos->Position().y, press->rb->Position().y), moment.y, 0.06);
+    EXPECT_NEAR(InverseLerp(press->startPos->Position().y, press->endPos->Position().y, press->rb->Position().y),
+                moment.y, 0.06);
   }
   EXPECT_FALSE(press->isActive());
   EXPECT_FALSE(crate);
@@ -192,7 +193,11 @@ TEST(FrogTrap, TakesARagdollApartPairByPair) {
   Install(game, "Frog Trap");
   const auto ragdoll = Stand(game, kDummy);
   const auto isOff = [&](const char* name) { return !ragdoll->Descendant(name)->Get<HingeJoint>()->IsEnabled(); };
-  for (const auto& [right, left] : {std::pair{"righArm", "leftArm"}, {"rightHand", "leftHand"}, {"rightLeg", "leftLeg"}, {"ThighRight", "ThighLeft"}, {"upper body", "head"}}) {
+  for (const auto& [right, left] : {std::pair{"righArm", "leftArm"},
+                                    {"rightHand", "leftHand"},
+                                    {"rightLeg", "leftLeg"},
+                                    {"ThighRight", "ThighLeft"},
+                                    {"upper body", "head"}}) {
     EXPECT_FALSE(isOff(right)) << right;
     ASSERT_TRUE(game.WaitUntil([&] { return isOff(right) && isOff(left); }, 8)) << right;
   }
@@ -262,11 +267,11 @@ TEST(Vacuum, SwallowsAndShredsOnlyWeaponsOnItsRight) {
 TEST(Magnet, PushesRagdollsAwayThenDrawsThemIn) {
   Sandbox game(kPlovik);
   Install(game, "Magnet");
-  const auto head = LimbOf(Stand(game, kDummy, 3), "head");
-  game.Wait(4.5F);
-  const float pushedTo = head->Position().x;
-  EXPECT_GT(pushedTo, 4);
-  EXPECT_TRUE(game.WaitUntil([&] { return head->Position().x < pushedTo - 1; }, 5));
+  const auto early = LimbOf(Stand(game, kDummy, 3), "head");
+  game.Wait(4.7F);
+  EXPECT_GT(early->Position().x, 4);
+  const auto late = LimbOf(Stand(game, kDummy, -3), "head");
+  EXPECT_TRUE(game.WaitUntil([&] { return late->Position().x > -2; }, 2));
 }
 
 TEST(Buggy, ThrowsItsRiderOutInACrash) {

@@ -3,6 +3,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/scene.h"
 #include "machines/radial_force.h"
 #include "weapons/weapon_body.h"
 
@@ -45,7 +46,10 @@ void VacumAttack::OnContactBegin(const Contact& contact) {
   Object& weapon = contact.OtherObject();
   if (weapon.tag != "Weapon") return;
   itemSuckeds.emplace_back(&weapon);
-  if (const auto breakable = weapon.Get<MeleeAttackBody>()) breakable->breakImplus = kBrittle;
+  if (const auto breakable = weapon.Get<MeleeAttackBody>()) {
+    // Not before the weapon has heard of this contact, which would break it at the nozzle.
+    Post(breakable, [breakable] { breakable->breakImplus = kBrittle; });
+  }
   for (const auto& collider : weapon.GetAllInTree<Collider>()) {
     if (collider->IsTrigger()) continue;
     collider->SetTrigger(true);
