@@ -38,6 +38,7 @@ TEST(MeleeAttack, AnUnarmedPlovikFighterTakesTheWeaponInsteadOfTheHit) {
 
 TEST(MeleeAttack, ASwingSoundsAtMostOnceASecond) {
   TestGame game(kPlovik);
+  engine::FindObject("Room")->SetActive(false);  // It flies for longer than the room is wide.
   const auto sword = game.Spawn("plovik/melee/sword", {-100, 100})->Get<Plovik::Sword>();
   game.Wait(0.5F);
   EXPECT_EQ(engine::TimesPlayed(sword->activeSoundClip.Name()), 0);
