@@ -135,6 +135,14 @@ void PutToUse(Range& game, const Case& each) {
   }
 }
 
+TEST(Needle, ThreadsTheLimbThatItWounds) {
+  Range game(kPlovik, "Needle");
+  PutToUse(game, {kPlovik, "Needle", kThrust, kWound});
+  const auto thread = FindFirst<DistanceJoint>();
+  ASSERT_TRUE(thread && thread->Get<body::Limb>());
+  EXPECT_EQ(thread->ConnectedBody(), game.item->Get<RigidBody>());
+}
+
 class Arsenal : public testing::TestWithParam<Case> {};
 
 TEST_P(Arsenal, DoesItsJobOnARagdoll) {

@@ -11,6 +11,7 @@
 #include "fighters/ragdoll.h"
 #include "support/limbs.h"
 #include "support/sandbox.h"
+#include "weapons/explosives.h"
 #include "weapons/ranged_weapon.h"
 
 using namespace engine;
@@ -164,6 +165,7 @@ TEST(Selection, ReachesEveryItemOfTheBar) {
   for (const controls::Item& entry : game.Items()) {
     SCOPED_TRACE(entry.itemName);
     const auto item = game.Spawn(entry.itemPrefap.Name(), {0, 3});
+    const int itemId = item->Id();
     game.RunFrames(2);
     ASSERT_TRUE(item);
     const auto colliders = item->GetAllInTree<Collider>();
@@ -177,8 +179,14 @@ TEST(Selection, ReachesEveryItemOfTheBar) {
 
     game.Press("Flip");
     game.Edit("Size", 120);
+    const auto explosive = item->Get<weapons::Explosives>();
+    if (explosive && entry.itemName != "Smoke Bomb") {  // That one smokes, and never blasts.
+      EXPECT_TRUE(explosive->isAlive);
+      game.Press("Activate");
+      EXPECT_TRUE(game.WaitUntil([&] { return !explosive || !explosive->isAlive; }, 6));
+    }
     for (Object* root : SceneRoots()) {
-      if (root->Id() >= item->Id()) root->Destroy();  // With whatever its tap has fired.
+      if (root->Id() >= itemId) root->Destroy();  // With whatever its tap has fired.
     }
     game.RunFrames(2);
     EXPECT_EQ(Mode(), ACTION::CameraController) << "the panel outlived its object";

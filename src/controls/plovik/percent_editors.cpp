@@ -1,5 +1,7 @@
 #include "controls/plovik/percent_editors.h"
 
+#include <fmt/format.h>
+
 #include "controls/buttons.h"
 #include "controls/plovik/properties_panel_controller.h"
 #include "controls/plovik/selectable_object.h"
@@ -54,6 +56,16 @@ void PercentEditor::Choose(float percent) {
 void PercentEditor::ApplyClicked() {
   if (byScript) return;
   for (const auto& each : PropertiesPanelController::Instance()->Selected()) Write(*each);
+}
+
+void BulletSizePropertiesController::Write(IPropertiesControl& target) const {
+  target.SetBulletSize(currentValue);
+  engine::LogInfo(fmt::format("Set bullet size {} value {}", target.GetGameObject().name, currentValue));
+}
+
+void BulletSpeedPropertiesController::Write(IPropertiesControl& target) const {
+  engine::LogInfo(fmt::format("Set bullet speed {} value {}", target.GetGameObject().name, currentValue));
+  target.SetBulletSpeed(currentValue);
 }
 
 }  // namespace Plovik

@@ -88,7 +88,7 @@ class BulletSizePropertiesController : public PercentEditor {
 
  private:
   float Read(const IPropertiesControl& target) const override { return target.GetBulletSize() * kNormal; }
-  void Write(IPropertiesControl& target) const override { target.SetBulletSize(currentValue); }
+  void Write(IPropertiesControl& target) const override;
 };
 
 /// The speed of a firearm's bullets.
@@ -98,7 +98,7 @@ class BulletSpeedPropertiesController : public PercentEditor {
 
  private:
   float Read(const IPropertiesControl& target) const override { return target.GetBulletSpeed() * kNormal; }
-  void Write(IPropertiesControl& target) const override { target.SetBulletSpeed(currentValue); }
+  void Write(IPropertiesControl& target) const override;
 };
 
 /// A firearm's rate of fire.

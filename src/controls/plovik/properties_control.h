@@ -5,6 +5,9 @@
 namespace body {
 enum class body_material;
 }
+namespace engine {
+class Object;
+}
 
 namespace Plovik {
 
@@ -14,6 +17,7 @@ class IPropertiesControl {
  public:
   virtual ~IPropertiesControl() = default;
 
+  virtual engine::Object& GetGameObject() const = 0;
   virtual void OnSelected() = 0;
   virtual void OnUnSelected() = 0;
 

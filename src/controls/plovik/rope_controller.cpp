@@ -46,9 +46,12 @@ void RopeController::SetRopeSelected(RopeSelector& rope) {
 
 void RopeController::ChangeAction(ACTION action) {
   IsActiveBehavior = action == ACTION::Rope;
-  if (IsActiveBehavior) return;
-  hidePanel();
-  ClearRope();
+  if (IsActiveBehavior) {
+    engine::LogInfo("OnSelect Rope");
+  } else {
+    hidePanel();
+    ClearRope();
+  }
 }
 
 void RopeController::SetShowing(bool show) {

@@ -31,6 +31,7 @@ class SelectableObject : public engine::Component, public IPropertiesControl {
   /// Whether the panel has frozen the object that `part` is on.
   static bool IsFrozen(const engine::Component& part);
 
+  engine::Object& GetGameObject() const override { return object(); }
   void OnSelected() override;
   void OnUnSelected() override;
   /// Frames its picture with a child object, which becomes `selectedVisible`.
