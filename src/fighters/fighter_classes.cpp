@@ -2,7 +2,11 @@
 #include "fighters/add_ragdoll.h"
 #include "fighters/grid/balance.h"
 #include "fighters/ground_sensor.h"
-#include "fighters/held_weapon.h"
+#include "fighters/held/issued_weapon.h"
+#include "fighters/held/one_hand_firearm.h"
+#include "fighters/held/one_hand_melee.h"
+#include "fighters/held/two_hand_firearm.h"
+#include "fighters/held/two_hand_melee.h"
 #include "fighters/igrone_child_collision.h"
 #include "fighters/kelmar/balance.h"
 #include "fighters/kelmar/charectercontroller.h"
@@ -17,4 +21,6 @@ void RegisterFighters(engine::Registry& r) {
         Plovik::AutoAttackManager>();
   r.Add<Kelmar::RagdollController, Kelmar::SokisKM, Kelmar::Charectercontroller, Kelmar::Balance, Kelmar::AddRagdoll,
         Kelmar::IgroneChildCollision>();
+  r.Add<Plovik::RagdollSingleHandWeapone, Plovik::RagdollDualHandWeapone, Plovik::RagdollRangedSingleHand, Plovik::RagdollRangedDualHandWeapone, Plovik::RagdollTwoHandGunWeapone>();
+  r.Add<Kelmar::RagdollSingleHandWeapone, Kelmar::RagdollDualHandWeapone, Kelmar::RagdollRangedSingleHand, Kelmar::RagdollRangedDualHandWeapone, Kelmar::RagdollTwoHandGunWeapone>();
 }

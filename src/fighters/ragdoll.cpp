@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scene.h"
+#include "fighters/attack/attack_states.h"
 #include "fighters/balance_motor.h"
 #include "fighters/held_weapon.h"
 
@@ -30,6 +31,14 @@ Ref<T> Nearest(const std::vector<Ref<T>>& candidates, Vec2 from, float range, Pl
     nearest = candidate;
   }
   return nearest;
+}
+
+Ref<RagdollWeapone> NearestFreeWeapon(const Ragdoll& seeker, bool toFetch) {
+  if (!seeker.isAlive || !seeker.ragdollHead) return nullptr;
+  return Nearest(engine::FindAll<RagdollWeapone>(), seeker.ragdollHead->Position(), seeker.attackRange,
+                 [toFetch](const RagdollWeapone& weapon) {
+                   return weapon.hasPicked || (toFetch && !weapon.IsWorthFetching()) ? nullptr : &weapon.object();
+                 });
 }
 }  // namespace
 
@@ -101,9 +110,7 @@ void Ragdoll::UpdateControlState() {
   if (const auto state = currentState) state->UpdateState(*this);
 }
 
-void Ragdoll::StartFighting() {
-  // PENDING(fighting): ChangeState to a new RagdollAttackState of this ragdoll's set.
-}
+void Ragdoll::StartFighting() { ChangeState(std::make_shared<RagdollAttackState>()); }
 
 void Ragdoll::AutoAttackChange(bool isActive) {
   if (!isAlive) return;
@@ -122,6 +129,12 @@ int Ragdoll::TargetDirection(const Object& target) {
   const int direction = target.Position().x > ragdollHead->Position().x ? 1 : -1;
   SetDirection(direction);
   return direction;
+}
+
+void Ragdoll::SetDirection(int direction) {
+  if (std::exchange(lastDirection, direction) == direction) return;
+  Mirror();
+  if (currentWeapone) currentWeapone->FaceWithHolder();
 }
 
 void Ragdoll::MoveToTarget(const Object* targetTransform) {
@@ -201,13 +214,11 @@ Ref<Ragdoll> Ragdoll::GetEnemy() const {
 }
 
 Ref<RagdollWeapone> Ragdoll::GetWeapone() const {
-  if (!isAlive || !ragdollHead) return nullptr;
-  return Nearest(engine::FindAll<RagdollWeapone>(), ragdollHead->Position(), attackRange,
-                 [](const RagdollWeapone& weapon) { return weapon.hasPicked ? nullptr : &weapon.object(); });
+  return NearestFreeWeapon(*this, true);
 }
 
 bool Ragdoll::TryGetWeapone(Ref<RagdollWeapone>& wp) const {
-  wp = GetWeapone();
+  wp = NearestFreeWeapon(*this, false);
   return wp != nullptr;
 }
 

@@ -34,6 +34,12 @@ class Ragdoll : public engine::Component {
   void AutoAttackChange(bool isActive);
   /// Drops the held weapon, or takes the nearest free one within reach.
   virtual void CharacterActive() = 0;
+  /// The force of a punch or a kick.
+  virtual float StrikeForce() const { return kUsualStrikeForce; }
+  /// The player is editing properties: nobody walks or shoots.
+  virtual bool IsPausedForEditing() const { return false; }
+  /// Told by the attack routine that is running.
+  virtual void NoteRoutine(const char* /*name*/) {}
 
   // --- Moving. A direction is 1 for right and -1 for left. ---
 
@@ -42,7 +48,10 @@ class Ragdoll : public engine::Component {
   virtual void MoveToTarget(const engine::Object* targetTransform);
   /// The side that the target is on, to which it turns.
   int TargetDirection(const engine::Object& target);
-  virtual void SetDirection(int direction) { lastDirection = direction; }
+  /// Turns round, with what it holds.
+  void SetDirection(int direction);
+  /// Sets the direction flags.
+  void SetOut(int direction);
 
   // --- Its limbs ---
 
@@ -67,8 +76,9 @@ class Ragdoll : public engine::Component {
   // --- Searches, measured from the head and within `attackRange`. The dead find nothing. ---
 
   engine::Ref<Ragdoll> GetEnemy() const;
-  /// The nearest weapon that nobody holds.
+  /// The nearest weapon that nobody holds and that is worth fetching.
   engine::Ref<RagdollWeapone> GetWeapone() const;
+  /// The nearest weapon of any kind that nobody holds.
   bool TryGetWeapone(engine::Ref<RagdollWeapone>& wp) const;
 
   void OnStart() override;
@@ -107,6 +117,8 @@ class Ragdoll : public engine::Component {
   float jumpDuration = 1;
 
  protected:
+  static constexpr float kUsualStrikeForce = 10000;
+
   explicit Ragdoll(float pickRange) : weaponePickRange(pickRange) {}
 
   /// The control state's step.
@@ -118,8 +130,8 @@ class Ragdoll : public engine::Component {
   void Hop(engine::RigidBody& foot) const;
   /// This frame's walking force toward one side.
   engine::Vec2 WalkingForce(int direction) const;
-  /// Sets the direction flags.
-  void SetOut(int direction);
+  /// What a turn does to its limbs.
+  virtual void Mirror() {}
   /// False when no free weapon is within reach.
   bool TakeNearestWeapon();
 

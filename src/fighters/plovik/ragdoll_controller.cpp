@@ -69,9 +69,12 @@ void RagdollController::OnFrame() {
   Walk();
 }
 
+bool RagdollController::IsPausedForEditing() const {
+  return IsPropertiesPanelActive();
+}
+
 bool RagdollController::MayWalk() const {
-  if (IsPropertiesPanelActive()) return false;
-  return isAlive && !isHolding && dynamic_cast<fighters::RagdollSanboxState*>(currentState.get()) == nullptr;
+  return isAlive && !isHolding && !IsPausedForEditing() && dynamic_cast<fighters::RagdollSanboxState*>(currentState.get()) == nullptr;
 }
 
 void RagdollController::Jump() {
@@ -79,9 +82,7 @@ void RagdollController::Jump() {
   if (rightFoot && RightLegValid()) Hop(*rightFoot);
 }
 
-void RagdollController::SetDirection(int direction) {
-  if (direction == lastDirection) return;
-  lastDirection = direction;
+void RagdollController::Mirror() {
   const auto neck = ragdollHead ? ragdollHead->Get<RigidBody>() : nullptr;
   if (!neck) return;
   // It turns on the spot, round its head. Limbs that were cut off lie where they fell.

@@ -17,7 +17,9 @@ class RagdollController : public fighters::Ragdoll {
 
   void CharacterActive() override;
   void Jump() override;
-  void SetDirection(int direction) override;
+  float StrikeForce() const override { return AttackForce; }
+  bool IsPausedForEditing() const override;
+  void NoteRoutine(const char* name) override { attackUpdater = name; }
   void StopBalance() override;
   void RevoverBalance() override;
 
@@ -34,7 +36,7 @@ class RagdollController : public fighters::Ragdoll {
   int CharacterIndex = 0;
   /// Its fists and feet.
   std::vector<engine::Ref<MeleeAttack>> autoAttackPaths;
-  float AttackForce = 10000;
+  float AttackForce = kUsualStrikeForce;
   /// The name of the attack routine in use, for inspection.
   std::string attackUpdater;
   engine::Ref<engine::HingeJoint> head;
@@ -45,6 +47,7 @@ class RagdollController : public fighters::Ragdoll {
   bool isBamboo = false;
 
  private:
+  void Mirror() override;
   bool MayWalk() const;
 };
 

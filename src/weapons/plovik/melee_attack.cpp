@@ -64,15 +64,11 @@ void MeleeAttack::m_OnContactEnter(const Contact& contact) {
 }
 
 bool MeleeAttack::CheckAutoAttack(const Contact& contact) {
-  const auto limb = contact.OtherObject().Get<body::Limb>();
-  if (!limb || !limb->GetControllerIsAutoAttack()) return false;
+  fighters::Ragdoll* fighter = fighters::RagdollWeapone::EmptyHandedFighterIn(contact);
+  if (fighter == nullptr) return false;
   auto grip = FreeGripOn(&object());
   if (!grip) grip = FreeGripOn(object().Parent());
-  fighters::Ragdoll& fighter = *limb->m_controller;
-  if (!grip || fighter.currentWeapone || !fighter.isAlive) return false;
-  grip->ApplyToRagdoll(fighter);
-  fighter.StartFighting();
-  return true;
+  return grip && grip->ArmFighter(*fighter);
 }
 
 bool MeleeAttack::IsOnBlade(engine::Vec2 point) const {
