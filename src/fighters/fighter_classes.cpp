@@ -21,6 +21,8 @@ void RegisterFighters(engine::Registry& r) {
         Plovik::AutoAttackManager>();
   r.Add<Kelmar::RagdollController, Kelmar::SokisKM, Kelmar::Charectercontroller, Kelmar::Balance, Kelmar::AddRagdoll,
         Kelmar::IgroneChildCollision>();
-  r.Add<Plovik::RagdollSingleHandWeapone, Plovik::RagdollDualHandWeapone, Plovik::RagdollRangedSingleHand, Plovik::RagdollRangedDualHandWeapone, Plovik::RagdollTwoHandGunWeapone>();
-  r.Add<Kelmar::RagdollSingleHandWeapone, Kelmar::RagdollDualHandWeapone, Kelmar::RagdollRangedSingleHand, Kelmar::RagdollRangedDualHandWeapone, Kelmar::RagdollTwoHandGunWeapone>();
+  r.Add<Plovik::RagdollSingleHandWeapone, Plovik::RagdollDualHandWeapone, Plovik::RagdollRangedSingleHand,
+        Plovik::RagdollRangedDualHandWeapone, Plovik::RagdollTwoHandGunWeapone>();
+  r.Add<Kelmar::RagdollSingleHandWeapone, Kelmar::RagdollDualHandWeapone, Kelmar::RagdollRangedSingleHand,
+        Kelmar::RagdollRangedDualHandWeapone, Kelmar::RagdollTwoHandGunWeapone>();
 }

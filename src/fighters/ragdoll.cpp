@@ -213,9 +213,7 @@ Ref<Ragdoll> Ragdoll::GetEnemy() const {
                  [this](const Ragdoll& other) { return &other != this && other.isAlive ? other.Head() : nullptr; });
 }
 
-Ref<RagdollWeapone> Ragdoll::GetWeapone() const {
-  return NearestFreeWeapon(*this, true);
-}
+Ref<RagdollWeapone> Ragdoll::GetWeapone() const { return NearestFreeWeapon(*this, true); }
 
 bool Ragdoll::TryGetWeapone(Ref<RagdollWeapone>& wp) const {
   wp = NearestFreeWeapon(*this, false);

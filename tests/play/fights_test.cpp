@@ -4,8 +4,8 @@
 #include "fighters/held_weapon.h"
 #include "fighters/kelmar/ragdoll_controller.h"
 #include "support/fighters.h"
-#include "weapons/melee_attack.h"
 #include "support/sandbox.h"
+#include "weapons/melee_attack.h"
 
 using namespace engine;
 using fighters::Ragdoll;

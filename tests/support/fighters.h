@@ -21,7 +21,6 @@ inline engine::Ref<fighters::RagdollWeapone> Arm(TestGame& game, TestScene scene
 
 inline bool IsWounded(const fighters::Ragdoll& ragdoll) {
   constexpr int kFullHealth = 100;
-  return !ragdoll.isAlive || std::ranges::any_of(ragdoll.GetAllInTree<body::Limb>(), [](const auto& limb) {
-    return HealthOf(limb) != kFullHealth;
-  });
+  return !ragdoll.isAlive || std::ranges::any_of(ragdoll.GetAllInTree<body::Limb>(),
+                                                 [](const auto& limb) { return HealthOf(limb) != kFullHealth; });
 }

@@ -12,7 +12,7 @@ constexpr float kRaisedSeconds = 1;
 /// The arms go up with the weapon, from this many degrees and by this share of its turn.
 constexpr float kArmsAtImpact = 35;
 constexpr float kArmsShare = 0.6F;
-}
+}  // namespace
 
 void TwoHandMelee::Describe(Class<TwoHandMelee>& c) {
   c.Base<TwoHandWeapon>()

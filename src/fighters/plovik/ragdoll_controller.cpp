@@ -69,12 +69,11 @@ void RagdollController::OnFrame() {
   Walk();
 }
 
-bool RagdollController::IsPausedForEditing() const {
-  return IsPropertiesPanelActive();
-}
+bool RagdollController::IsPausedForEditing() const { return IsPropertiesPanelActive(); }
 
 bool RagdollController::MayWalk() const {
-  return isAlive && !isHolding && !IsPausedForEditing() && dynamic_cast<fighters::RagdollSanboxState*>(currentState.get()) == nullptr;
+  return isAlive && !isHolding && !IsPausedForEditing() &&
+         dynamic_cast<fighters::RagdollSanboxState*>(currentState.get()) == nullptr;
 }
 
 void RagdollController::Jump() {
