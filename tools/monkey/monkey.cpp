@@ -9,8 +9,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/frame.h"
-#include "engine/ui/interface.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "gridsandbox/upgrade_data_manager.h"
 #include "harness/progress.h"
@@ -40,7 +40,8 @@ bool IsInReach(Vec2 pixel) { return Rect{{}, ScreenSize()}.Contains(pixel) && !u
 Monkey::Monkey(harness::Game& game, MonkeyOptions options)
     : game_(game), options_(std::move(options)), dice_(options_.seed), inspector_(game) {
   if (options_.ownsEverything) harness::SaveFullProgress();
-  ComeBack();
+  // The start screen is played from the launch on, with its prompts and advertisements.
+  if (ActiveSceneIndex() != options_.scene) ComeBack();
 }
 
 void Monkey::Play(float seconds) {
@@ -57,6 +58,7 @@ void Monkey::Move() {
   };
   static constexpr Kind kKinds[] = {{"press", 20, &Monkey::PressAny},
                                     {"spawn", 24, &Monkey::SpawnAndUse},
+                                    {"explore", 10, &Monkey::Explore},
                                     {"tap", 10, &Monkey::TapSomething},
                                     {"double tap", 4, &Monkey::DoubleTap},
                                     {"throw", 10, &Monkey::Throw},
@@ -139,13 +141,31 @@ bool Monkey::TryPress(const std::string& name) {
   return false;
 }
 
-void Monkey::PressAny() {
-  const std::vector<ui::Pressable> controls = ui::Pressables();
+void Monkey::PressOneOf(const std::vector<ui::Pressable>& controls) {
   if (controls.empty()) return Watch();
   Object& control = *dice_.OneOf(controls, [this](const auto& each) { return Appeal(each.object->name); }).object;
   ++timesChosen_[control.name];
   Say("  " + control.name);
   if (const std::optional<Vec2> pixel = ui::Reveal(control)) Work(control, *pixel);
+}
+
+void Monkey::PressAny() { PressOneOf(ui::Pressables()); }
+
+/// Follows where a control leads, and then tries the tool that this may have picked.
+void Monkey::Explore() {
+  std::vector<ui::Pressable> choice = ui::Pressables();
+  std::erase_if(
+      choice, [](const ui::Pressable& each) { return static_cast<bool>(each.object->GetInParents<ui::ScrollView>()); });
+  do {
+    const std::vector<ui::Pressable> before = ui::Pressables();
+    PressOneOf(choice);
+    choice = ui::Pressables();
+    std::erase_if(
+        choice, [&](const auto& each) { return std::ranges::count(before, each.object, &ui::Pressable::object) > 0; });
+  } while (!choice.empty() && dice_.Chance(0.85F));
+  do {
+    dice_.Chance(0.6F) ? Throw() : TapSomething();
+  } while (dice_.Chance(0.6F));
 }
 
 void Monkey::Work(Object& control, Vec2 pixel) {
@@ -209,7 +229,12 @@ void Monkey::SpawnAndUse() {
   if (item == SceneRoots().end()) return;
   ++timesChosen_["item " + ware.cell];
   Say("  made " + ware.cell);
-  Use(*item);
+  const Ref<Object> made = *item;
+  while (dice_.Chance(0.25F)) {
+    game_.Wait(0.3F);
+    game_.Tap(SpawnPixel(ware));
+  }
+  Use(made);
 }
 
 void Monkey::Use(Ref<Object> item) {

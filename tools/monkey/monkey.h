@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/ui/interface.h"
 #include "harness/game.h"
 #include "monkey/catalogue.h"
 #include "monkey/dice.h"
@@ -37,6 +38,7 @@ class Monkey {
  private:
   // The moves.
   void PressAny();
+  void Explore();
   void SpawnAndUse();
   void TapSomething();
   void DoubleTap();
@@ -57,6 +59,7 @@ class Monkey {
   void Swing(engine::Vec2 pixel);
   void Lift(int finger);
   void Type();
+  void PressOneOf(const std::vector<engine::ui::Pressable>& controls);
   bool TryPress(const std::string& name);
   /// A tap, or for a slider, a stick or a pedal a longer touch.
   void Work(engine::Object& control, engine::Vec2 pixel);
