@@ -14,6 +14,7 @@ void RegisterGridRoom(engine::Registry& r);
 void RegisterGridTraps(engine::Registry& r);
 void RegisterGridGuns(engine::Registry& r);
 void RegisterGridBombs(engine::Registry& r);
+void RegisterTitans(engine::Registry& r);
 void RegisterShellClasses(engine::Registry& r);
 
 void app::RegisterGameClasses(engine::Registry& registry) {
@@ -31,5 +32,6 @@ void app::RegisterGameClasses(engine::Registry& registry) {
   RegisterGridTraps(registry);
   RegisterGridGuns(registry);
   RegisterGridBombs(registry);
+  RegisterTitans(registry);
   RegisterShellClasses(registry);
 }

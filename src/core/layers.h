@@ -26,5 +26,7 @@ inline constexpr int kCreature = 14;
 inline constexpr int kTitan = 15;
 /// The boxes by which grid items claim their cells.
 inline constexpr int kPlacement = 16;
+/// Passes through items, or every bomb fixed to the floor would stop a titan.
+inline constexpr int kGridTitan = 17;
 
 }  // namespace layers

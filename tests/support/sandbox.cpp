@@ -2,6 +2,7 @@
 
 #include "controls/kelmar/item_bar_controller.h"
 #include "controls/tutorial.h"
+#include "engine/storage/preferences.h"
 #include "gridsandbox/upgrade_data_manager.h"
 #include "shell/ads/ads_intergration.h"
 
@@ -11,6 +12,7 @@ using controls::ItemBar;
 Sandbox::Sandbox(TestScene scene, harness::GameOptions options)
     : TestGame(std::move(options)), plovik_(scene == kPlovik) {
   UpgradeDataManager::SaveListToPlayerPrefs(UpgradeDataManager::Instance()->ItemKMLock, "Item_KM_Active");
+  prefs::SetInt("NewCharacterKM", 1);  // No offer of a titan covers the corner.
   Load(scene);
   Wait(0.2F);  // The Plovik bar opens its first tab.
   if (plovik_) {

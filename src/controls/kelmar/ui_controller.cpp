@@ -2,6 +2,8 @@
 
 #include "controls/buttons.h"
 #include "controls/kelmar/popup_unit_active.h"
+#include "creatures/titans/kelmar/popup_active_titan.h"
+#include "creatures/titans/kelmar/titan_controller.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas.h"
 #include "fighters/kelmar/ragdoll_controller.h"
@@ -72,11 +74,16 @@ void UIController::HidePopupUnitActive() {
   ShowDisplay(true);
 }
 
-void UIController::ActivePopupTitan([[maybe_unused]] TitanController* titanController) {
+void UIController::ActivePopupTitan(TitanController* titanController) {
   popupActiveUnit->SetActive(false);
   ShowDisplay(false);
   ShowTitanPopup(true);
-  // PENDING(titans): popupActiveTitan->Active(titanController).
+  popupActiveTitan->Active(titanController);
+}
+
+void UIController::EndTitanUlti() {
+  // The player may have let go of the titan meanwhile.
+  if (popupActiveTitan->CurrentTitan) ShowTitanPopup(true);
 }
 
 void UIController::UnActivePopupTitan() {
@@ -90,11 +97,11 @@ void UIController::ShowDisplay(bool show) {
 }
 
 void UIController::ShowTitanPopup(bool show) {
-  if (popupActiveTitan) popupActiveTitan->object().SetActive(show);
+  popupActiveTitan->object().SetActive(show);
 }
 
 void UIController::CloseTitanPopup() {
-  // PENDING(titans): popupActiveTitan->UnActive().
+  popupActiveTitan->UnActive();
   ShowTitanPopup(false);
 }
 

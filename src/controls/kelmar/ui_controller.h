@@ -12,6 +12,7 @@ class Group;
 
 namespace Kelmar {
 
+class PopupActiveTitanKM;
 class PopupUnitActive;
 class RagdollController;
 class TitanController;
@@ -37,7 +38,7 @@ class UIController : public Singleton<UIController, controls::Hud> {
   void UnActivePopupTitan();
   /// The titan popup is out of the way while a special move plays.
   void OnTitanUlti() { ShowTitanPopup(false); }
-  void EndTitanUlti() { ShowTitanPopup(true); }
+  void EndTitanUlti();
 
   /// On the display's own canvas.
   engine::Ref<engine::ui::Group> canvasGroup;
@@ -45,8 +46,7 @@ class UIController : public Singleton<UIController, controls::Hud> {
   engine::Ref<engine::Object> popupActiveUnit;
   engine::Ref<engine::Object> hidenButton;
   engine::Ref<PopupUnitActive> popupUnitActive;
-  // PENDING(titans): make this a Ref<PopupActiveTitanKM>.
-  engine::Ref<engine::Component> popupActiveTitan;
+  engine::Ref<PopupActiveTitanKM> popupActiveTitan;
   engine::Ref<controls::SelectableButton> attackButton;
   bool isAutoAttack = false;
 

@@ -1,5 +1,7 @@
 #include "gridsandbox/screens/select_bar_controller.h"
 
+#include "creatures/titans/grid/popup_active_titan_controller.h"
+#include "creatures/titans/grid/titan_controller.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -33,6 +35,8 @@ void SelectBarController::Describe(Class<SelectBarController>& c) {
       .Field("selectedButtonsPower", &Self::selectedButtonsPower)
       .Field("selectedButtonsRope", &Self::selectedButtonsRope)
       .Field("UiHidenTitan", &Self::UiHidenTitan)
+      .Field("popupActiveTitan", &Self::popupActiveTitan)
+      .Operation("EndActiveTitan", &Self::EndActiveTitan)
       .Operation("SetSelectedButton", &Self::SetSelectedButton)
       .Operation("Frefresh", &Self::Frefresh)
       .Operation("HiddenContent", &Self::HiddenContent);
@@ -145,4 +149,30 @@ void SelectBarController::OpenPowerPanel() {
   DisableRopePanel();
   SlideWater->SetActive(true);
   PowerManager::Instance()->waterUpdater->waterLevel->SetValue(kShallowWater);
+}
+
+void SelectBarController::OnActiveTitan(TitanController* titan) {
+  if (isActiveTitan) return;
+  ShowTitanPopup(true);
+  popupActiveTitan->Active(titan);
+}
+
+void SelectBarController::EndActiveTitan() {
+  if (!isActiveTitan) return;
+  popupActiveTitan->UnActive();
+  ShowTitanPopup(false);
+}
+
+void SelectBarController::ShowTitanPopup(bool show) {
+  isActiveTitan = show;
+  popupActiveTitan->object().SetActive(show);
+  UiHidenTitan->SetActive(!show);
+}
+
+void SelectBarController::OnTitanUlti() { popupActiveTitan->OnTitanUlti(); }
+
+void SelectBarController::EndTitanUlti() { popupActiveTitan->EndTitanUlti(); }
+
+void SelectBarController::SetupCustomControl(bool arm, bool attack, bool attack2, bool transfer) {
+  popupActiveTitan->SetupCustomControl(arm, attack, attack2, transfer);
 }

@@ -7,6 +7,8 @@ namespace engine::ui {
 class ScrollView;
 }
 class ItemUpdateElement;
+class PopupActiveTitanController;
+class TitanController;
 class UISelectedButtton;
 
 /// Where the native cards stand among the cells of one tab.
@@ -42,8 +44,13 @@ class SelectBarController : public Singleton<SelectBarController> {
   /// Opens the power panel with a little water in the room.
   void OpenPowerPanel();
 
-  // PENDING(titans): add popupActiveTitan, OnActiveTitan, EndActiveTitan, OnTitanUlti, EndTitanUlti and
-  // SetupCustomControl. The scene's "TitanControls" canvas is there for the popup.
+  /// Gives way to the titan popup, unless that is up already; and takes over again.
+  void OnActiveTitan(TitanController* titan);
+  void EndActiveTitan();
+  /// These three pass on to the popup.
+  void OnTitanUlti();
+  void EndTitanUlti();
+  void SetupCustomControl(bool arm, bool attack, bool attack2, bool transfer);
 
   std::vector<engine::Ref<UISelectedButtton>> selectedButtons;
   int currentSelected = 0;
@@ -64,13 +71,16 @@ class SelectBarController : public Singleton<SelectBarController> {
   engine::Ref<UISelectedButtton> selectedButtonsRope;
   /// What makes way while a titan is steered.
   engine::Ref<engine::Object> UiHidenTitan;
+  engine::Ref<PopupActiveTitanController> popupActiveTitan;
 
  private:
   void CreatItems();
   void SetSelectItem(const ItemHandle& item);
   void ArrangeCards();
+  void ShowTitanPopup(bool show);
   void ShowPowerPanel(bool open);
   void ShowRopePanel(bool open);
 
   std::vector<engine::Ref<ItemUpdateElement>> spawnedItems;
+  bool isActiveTitan = false;
 };

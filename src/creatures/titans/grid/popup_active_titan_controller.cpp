@@ -1,0 +1,12 @@
+#include "creatures/titans/grid/popup_active_titan_controller.h"
+
+#include "engine/scene/describe.h"
+
+void PopupActiveTitanController::Describe(engine::Class<PopupActiveTitanController>& c) {
+  c.Base<ControlPopup>().Field("MainPanel", &PopupActiveTitanController::MainPanel);
+}
+
+void PopupActiveTitanController::Active(titans::Titan* titan) {
+  MainPanel->SetActive(true);
+  ControlPopup::Active(titan);
+}
