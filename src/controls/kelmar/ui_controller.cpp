@@ -96,9 +96,7 @@ void UIController::ShowDisplay(bool show) {
   canvasGroup->object().SetActive(show);
 }
 
-void UIController::ShowTitanPopup(bool show) {
-  popupActiveTitan->object().SetActive(show);
-}
+void UIController::ShowTitanPopup(bool show) { popupActiveTitan->object().SetActive(show); }
 
 void UIController::CloseTitanPopup() {
   popupActiveTitan->UnActive();

@@ -3,8 +3,8 @@
 #include "creatures/titans/grid/titan_controller.h"
 #include "creatures/titans/kelmar/titan_controller.h"
 #include "engine/graphics/particle_emitter.h"
-#include "engine/scene/describe.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/describe.h"
 
 using namespace engine;
 

@@ -12,7 +12,9 @@ namespace titans {
 
 template <class Base>
 void Speaker<Base>::Describe(Class<Speaker>& c) {
-  c.template Base<TwinGuns<Base>>().Field("rocketleft", &Speaker::rocketleft).Field("rocketRight", &Speaker::rocketRight);
+  c.template Base<TwinGuns<Base>>()
+      .Field("rocketleft", &Speaker::rocketleft)
+      .Field("rocketRight", &Speaker::rocketRight);
 }
 
 template <class Base>

@@ -2,9 +2,9 @@
 
 #include "creatures/titans/grid/titan_controller.h"
 #include "creatures/titans/kelmar/titan_controller.h"
+#include "engine/animation/tween.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/scene/describe.h"
-#include "engine/animation/tween.h"
 #include "fighters/balance_motor.h"
 
 using namespace engine;

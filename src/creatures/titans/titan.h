@@ -11,7 +11,7 @@ class LimbBase;
 namespace engine {
 class ParticleEmitter;
 struct RayHit;
-}
+}  // namespace engine
 namespace fighters {
 class BalanceMotor;
 }

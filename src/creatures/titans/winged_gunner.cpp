@@ -1,11 +1,11 @@
 #include "creatures/titans/winged_gunner.h"
 
+#include "body/grid/body_path.h"
 #include "creatures/titans/grid/titan_controller.h"
 #include "creatures/titans/kelmar/titan_controller.h"
 #include "engine/graphics/particle_emitter.h"
-#include "engine/scene/describe.h"
-#include "body/grid/body_path.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/describe.h"
 #include "fighters/balance_motor.h"
 
 using namespace engine;

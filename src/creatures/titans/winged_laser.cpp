@@ -3,9 +3,9 @@
 #include "creatures/titans/grid/titan_controller.h"
 #include "creatures/titans/kelmar/titan_controller.h"
 #include "engine/graphics/particle_emitter.h"
-#include "engine/scene/describe.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/describe.h"
 #include "fighters/balance_motor.h"
 
 using namespace engine;

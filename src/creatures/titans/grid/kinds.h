@@ -59,5 +59,10 @@ class WingedGunTitanController : public titans::WingedGunner<TitanController> {
 class WingedLaserTitanController : public titans::WingedLaser<TitanController> {
  public:
   WingedLaserTitanController()
-      : WingedLaser({.windForce = 15000, .slamTop = 1, .slamBottom = -5, .blastHeight = -4.2F, .hoverHeight = 1.2F, .hoversInMiddle = true}) {}
+      : WingedLaser({.windForce = 15000,
+                     .slamTop = 1,
+                     .slamBottom = -5,
+                     .blastHeight = -4.2F,
+                     .hoverHeight = 1.2F,
+                     .hoversInMiddle = true}) {}
 };

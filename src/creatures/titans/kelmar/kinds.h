@@ -29,7 +29,12 @@ class WingedGunTitanController : public titans::WingedGunner<TitanController> {
 class WingedLaserTitanController : public titans::WingedLaser<TitanController> {
  public:
   WingedLaserTitanController()
-      : WingedLaser({.windForce = 3000, .slamTop = 5, .slamBottom = 0, .blastHeight = 0, .hoverHeight = 3.5F, .hoversInMiddle = false}) {}
+      : WingedLaser({.windForce = 3000,
+                     .slamTop = 5,
+                     .slamBottom = 0,
+                     .blastHeight = 0,
+                     .hoverHeight = 3.5F,
+                     .hoversInMiddle = false}) {}
 };
 
 }  // namespace Kelmar

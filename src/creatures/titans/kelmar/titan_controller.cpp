@@ -16,7 +16,9 @@ using namespace engine;
 
 namespace Kelmar {
 
-void TitanController::Describe(Class<TitanController>& c) { DescribeTitan(c.Field("TitanId", &TitanController::TitanId)); }
+void TitanController::Describe(Class<TitanController>& c) {
+  DescribeTitan(c.Field("TitanId", &TitanController::TitanId));
+}
 
 Ref<body::LimbBase> TitanController::GetTarget(float attackRange) const {
   std::vector<Ref<body::LimbBase>> limbs;
