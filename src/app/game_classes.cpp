@@ -15,6 +15,7 @@ void RegisterGridTraps(engine::Registry& r);
 void RegisterGridGuns(engine::Registry& r);
 void RegisterGridBombs(engine::Registry& r);
 void RegisterTitans(engine::Registry& r);
+void RegisterGridRopes(engine::Registry& r);
 void RegisterShellClasses(engine::Registry& r);
 
 void app::RegisterGameClasses(engine::Registry& registry) {
@@ -33,5 +34,6 @@ void app::RegisterGameClasses(engine::Registry& registry) {
   RegisterGridGuns(registry);
   RegisterGridBombs(registry);
   RegisterTitans(registry);
+  RegisterGridRopes(registry);
   RegisterShellClasses(registry);
 }

@@ -19,7 +19,7 @@ class RopeConnection : public engine::Component {
   /// The rope's ends in the world. When it no longer holds, asking ends the rope and gives (0, 0).
   engine::Vec2 StartPosition();
   engine::Vec2 EndPosition();
-  void DestroyRope();
+  virtual void DestroyRope();
 
   engine::Ref<engine::Joint> currentJoint;
   engine::Ref<Rope> myRope;

@@ -42,7 +42,8 @@ void RopeLine::OnStep() {
 
 void RopeLine::OnFrame() {
   if (!StartPoint || !StartPoint->Holds()) {
-    object().Destroy();
+    if (StartPoint) StartPoint->DestroyRope();
+    OnUntied();
     return;
   }
   line_.Simulate(StartPoint->StartPosition(), StartPoint->EndPosition());

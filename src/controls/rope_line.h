@@ -34,6 +34,10 @@ class RopeLine : public engine::Component {
   bool keepStartDistance = false;
   engine::Vec2 forceGravity{0, -1};
 
+ protected:
+  /// Every frame in which it has no connection that holds.
+  virtual void OnUntied() { object().Destroy(); }
+
  private:
   /// The number of points.
   static constexpr int segmentLength = 10;

@@ -1,6 +1,5 @@
 #include "controls/rope_tool.h"
 
-#include "controls/buttons.h"
 #include "controls/rope.h"
 #include "controls/rope_pin.h"
 #include "controls/touch_dispatcher.h"
@@ -17,7 +16,6 @@ namespace controls {
 void RopeTool::Describe(Class<RopeTool>& c) {
   c.Field("previewR", &RopeTool::previewR)
       .Field("currentSelectedRope", &RopeTool::currentSelectedRope)
-      .Field("ropeButtons", &RopeTool::ropeButtons)
       .Field("wiredRopePrefap", &RopeTool::wiredRopePrefap)
       .Field("elasticPrefap", &RopeTool::elasticPrefap)
       .Field("steelPrefap", &RopeTool::steelPrefap)
@@ -44,15 +42,12 @@ void RopeTool::OnFrame() {
 
 void RopeTool::ClearRope() {
   currentSelectedRope = RopeType::None;
-  for (const auto& button : ropeButtons) button->SetUnSelected();
+  ShowChosenKind();
 }
 
-void RopeTool::ToggleKind(RopeType kind, SelectableButton& button) {
-  const bool wasChosen = kind == currentSelectedRope;
-  ClearRope();
-  if (wasChosen) return;
-  currentSelectedRope = kind;
-  button.SetSelected();
+void RopeTool::ToggleKind(RopeType kind) {
+  currentSelectedRope = kind == currentSelectedRope ? RopeType::None : kind;
+  ShowChosenKind();
 }
 
 void RopeTool::OnTouchDownOne(Vec2 pos) {

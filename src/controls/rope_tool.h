@@ -10,8 +10,6 @@ class LineRenderer;
 
 namespace controls {
 
-class SelectableButton;
-
 enum class RopeType { None, Wire, Steel, Spring, Bandage };
 inline std::vector<std::string_view> EnumNames(RopeType) { return {"None", "Wire", "Steel", "Spring", "Bandage"}; }
 
@@ -30,7 +28,6 @@ class RopeTool : public engine::Component {
 
   engine::Ref<engine::LineRenderer> previewR;
   RopeType currentSelectedRope = RopeType::None;
-  std::vector<engine::Ref<SelectableButton>> ropeButtons;
   engine::Template wiredRopePrefap, elasticPrefap, steelPrefap, springPrefap;
   engine::Template pinPrefap;
   engine::LayerMask clickLayerMask;
@@ -39,8 +36,10 @@ class RopeTool : public engine::Component {
   float maxSelectRadius = 1;
 
  protected:
-  /// Chooses the kind and lights its button, or unchooses it when it is the chosen one.
-  void ToggleKind(RopeType kind, SelectableButton& button);
+  /// Chooses the kind, or unchooses it when it is the chosen one.
+  void ToggleKind(RopeType kind);
+  /// Lights the button of `currentSelectedRope`, and no other.
+  virtual void ShowChosenKind() = 0;
   /// The scene was touched while no kind was chosen.
   virtual void LeaveRopeMode() = 0;
   /// The finger lifted on a body that the rope cannot end on.

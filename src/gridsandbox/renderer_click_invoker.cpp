@@ -5,6 +5,7 @@
 #include "engine/scene/describe.h"
 #include "engine/ui/pointer.h"
 #include "gridsandbox/item_scene_controller.h"
+#include "gridsandbox/main_action_controller.h"
 
 using namespace engine;
 
@@ -25,5 +26,6 @@ void RendererClickInvoker::OnFrame() {
   deltaHold += FrameTime();
   if (deltaHold <= selectThreshold) return;
   isHolding = false;
+  if (MainActionController::Instance()->GetCurrentAction() == ACTION::Rope) return;  // The finger is tying a rope to it.
   trackingObject->TrackingObject(ScreenToWorld(pixel));
 }

@@ -7,17 +7,11 @@ using namespace engine;
 namespace weapons {
 namespace {
 
-/// Control points lie within these of the origin, and this far from one another.
-constexpr int kXRange = 6;
-constexpr int kYRange = 3;
-constexpr float kMinDistance = 3;
-constexpr float kMaxDistance = 4;
-
-Vec2 PickPointAfter(Vec2 lastPos) {
+Vec2 PickPointAfter(Vec2 lastPos, const WanderArea& area) {
   while (true) {
-    const Vec2 candidate{RandomInt(-kXRange, kXRange), RandomInt(-kYRange, kYRange)};
+    const Vec2 candidate{RandomInt(-area.XRange, area.XRange), RandomInt(-area.YRange, area.YRange)};
     const float distance = Distance(candidate, lastPos);
-    if (distance >= kMinDistance && distance <= kMaxDistance) return candidate;
+    if (distance >= area.minDisTance && distance <= area.maxDistance) return candidate;
   }
 }
 
@@ -30,9 +24,11 @@ Vec2 BezierPoint(std::vector<Vec2> controlPoints, float t) {
   return controlPoints.front();
 }
 
-std::vector<Vec2> WanderingPath(Vec2 start, int totalPoint, int resolution) {
+std::vector<Vec2> WanderingPath(Vec2 start, int totalPoint, int resolution, const WanderArea& area) {
   std::vector<Vec2> controlPoints{start};
-  for (int i = 0; i < totalPoint; ++i) controlPoints.push_back(PickPointAfter(i == 0 ? Vec2{} : controlPoints.back()));
+  for (int i = 0; i < totalPoint; ++i) {
+    controlPoints.push_back(PickPointAfter(i == 0 ? Vec2{} : controlPoints.back(), area));
+  }
 
   std::vector<Vec2> path;
   for (int i = 0; i <= resolution; ++i) {

@@ -18,6 +18,7 @@ void RopeSelector::ButtonClicked() {
 
 void RopeController::Describe(engine::Class<RopeController>& c) {
   c.Base<RopeTool>()
+      .Field("ropeButtons", &RopeController::ropeButtons)
       .Field("ropePanel", &RopeController::ropePanel)
       .Field("ropeSelectedButton", &RopeController::ropeSelectedButton);
 }
@@ -41,7 +42,7 @@ void RopeController::panelChange() {
 void RopeController::SetRopeSelected(RopeSelector& rope) {
   controls::ClearSelectedItem();
   if (const auto powers = machines::NaturalPowers::Current()) powers->ClearAllNatural();
-  ToggleKind(rope.rope, rope);
+  ToggleKind(rope.rope);
 }
 
 void RopeController::ChangeAction(ACTION action) {
@@ -58,6 +59,10 @@ void RopeController::SetShowing(bool show) {
   isShowing = show;
   ropePanel->SetActive(show);
   ropeSelectedButton->ShowSelected(show);
+}
+
+void RopeController::ShowChosenKind() {
+  for (const auto& button : ropeButtons) button->ShowSelected(button->rope == currentSelectedRope);
 }
 
 void RopeController::LeaveRopeMode() { MainActionController::Instance()->ChangeMainAction(ACTION::CameraController); }

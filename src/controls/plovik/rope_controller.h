@@ -31,12 +31,14 @@ class RopeController : public Singleton<RopeController, controls::RopeTool> {
   /// Chooses that button's kind, or unchooses it when it is the chosen one.
   void SetRopeSelected(RopeSelector& rope);
 
+  std::vector<engine::Ref<RopeSelector>> ropeButtons;
   engine::Ref<engine::Object> ropePanel;
   engine::Ref<controls::SelectableButton> ropeSelectedButton;
 
  private:
   void ChangeAction(ACTION action);
   void SetShowing(bool show);
+  void ShowChosenKind() override;
   void LeaveRopeMode() override;
   void OnRefused() override;
 

@@ -10,6 +10,7 @@
 #include "gridsandbox/bombs/petrol_bomb.h"
 #include "gridsandbox/bombs/plain_explosives.h"
 #include "gridsandbox/bombs/quad_launcher.h"
+#include "gridsandbox/bombs/rocket_bullet_random_path.h"
 #include "gridsandbox/bombs/rocket_guns.h"
 #include "gridsandbox/bombs/rockets.h"
 #include "gridsandbox/bombs/shuriken.h"
@@ -25,5 +26,5 @@ void RegisterGridBombs(engine::Registry& r) {
   r.Add<CraymoreController, CraymoveSensor, Craymore, CraymoreController2, LandBomb3>();
   r.Add<Vehicle, GroundVehicle, FlameThrowner3, UAVDrone, UAVDroneExploision, QuadLauncher, X4Bullet>();
   r.Add<MissileController, Missile, RocketBullet, RocketBullet3, FireWorksBullet>();
-  r.Add<RocketController, RocketController2, FireWorks, Shuriken>();
+  r.Add<RocketController, RocketController2, FireWorks, RocketBulletRandomPath, Shuriken>();
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Draws a random path such as a wandering rocket takes, with the line renderer on its object. It moves nothing.
+class RocketBulletRandomPath : public engine::Component {
+ public:
+  static void Describe(engine::Class<RocketBulletRandomPath>& c);
+
+  void OnStart() override;
+
+  /// The stretches of the line, and the random points that steer it.
+  int resolution = 10;
+  int totalPoint = 20;
+};
