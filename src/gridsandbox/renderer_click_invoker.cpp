@@ -26,6 +26,7 @@ void RendererClickInvoker::OnFrame() {
   deltaHold += FrameTime();
   if (deltaHold <= selectThreshold) return;
   isHolding = false;
-  if (MainActionController::Instance()->GetCurrentAction() == ACTION::Rope) return;  // The finger is tying a rope to it.
+  if (MainActionController::Instance()->GetCurrentAction() == ACTION::Rope)
+    return;  // The finger is tying a rope to it.
   trackingObject->TrackingObject(ScreenToWorld(pixel));
 }

@@ -19,6 +19,7 @@ engine::Vec2 BezierPoint(std::vector<engine::Vec2> controlPoints, float t);
 
 /// `resolution` + 1 points of a curve that leaves `start` and wanders round the scene's origin, steered by
 /// `totalPoint` random control points.
-std::vector<engine::Vec2> WanderingPath(engine::Vec2 start, int totalPoint, int resolution, const WanderArea& area = {});
+std::vector<engine::Vec2> WanderingPath(engine::Vec2 start, int totalPoint, int resolution,
+                                        const WanderArea& area = {});
 
 }  // namespace weapons

@@ -1,8 +1,8 @@
+#include "body/grid/body_path.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "fighters/grid/ragdoll_controller.h"
-#include "body/grid/body_path.h"
 #include "gridsandbox/ropes/moving_props.h"
 #include "gridsandbox/ropes/rope_room_controller.h"
 #include "gridsandbox/ropes/ropes.h"
@@ -46,7 +46,8 @@ TEST_F(GridRopes, EachKindHoldsInItsOwnWay) {
     bool stretches;
     bool goesSlack;
   };
-  for (const Case each : {Case{"Wire", false, true}, {"Steel", false, false}, {"Spring", true, false}, {"Bandage", true, true}}) {
+  for (const Case each :
+       {Case{"Wire", false, true}, {"Steel", false, false}, {"Spring", true, false}, {"Bandage", true, true}}) {
     SCOPED_TRACE(each.kind);
     const auto ball = AddBall({0, 0});
     ASSERT_TRUE(Tie(each.kind, {0, 0}, {-3, 0}));
