@@ -150,6 +150,22 @@ TEST(KelmarFights, ThePopupTakesFiresDropsAndSwitchesAutoAttack) {
   EXPECT_FALSE(fighter->isAutoAttack || rifle->hasPicked);
 }
 
+TEST(KelmarFights, AnArmedFighterOfEitherBuildTurnsItsGunOnANearerEnemy) {
+  for (const char* character : {"kelmar/ragdolls/human", "kelmar/ragdolls/hopper"}) {
+    for (const char* gun : {"firearms/pistol", "firearms/rifle"}) {
+      Sandbox game(kKelmar);
+      const auto fighter = Stand(game, character)->Get<Kelmar::RagdollController>();
+      Fighter(game, kKelmar, 12);
+      const auto weapon = Arm(game, kKelmar, *fighter, gun);
+      fighter->AutoAttack();
+      const auto nearer = Fighter(game, kKelmar, -7);
+      game.Wait(1.2F);
+      EXPECT_LT(weapon->object().Facing().x, -0.9) << character << gun;
+      EXPECT_EQ(fighter->curentTarget, nearer);
+    }
+  }
+}
+
 TEST(KelmarFights, APunchWithAMeleeWeaponWoundsOnEitherSide) {
   for (const char* name : {"melee/sword", "melee/axe"}) {
     for (const float side : {1.0F, -1.0F}) {

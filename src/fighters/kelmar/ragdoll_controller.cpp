@@ -57,6 +57,8 @@ void RagdollController::OnFrame() {
   if (!isAlive || !icanMove) return;
   UpdateControlState();
   if (!isAutoAttack) return;
+  // A weapon is used on the nearest enemy, and must not be turned back toward another in every frame.
+  if (const auto nearest = currentWeapone ? GetEnemy() : nullptr) curentTarget = nearest;
   if (curentTarget && curentTarget->isAlive) {
     MoveToTarget(curentTarget->Head());
   } else {
