@@ -265,6 +265,17 @@ TEST_F(GridBombs, AFlameCarIsLiveAtOnceAndFlamesExactlyWhileItsTargetIsInReach) 
   EXPECT_NEAR(car->Get<RigidBody>()->Velocity().x, 0, 0.05F);
 }
 
+TEST_F(GridBombs, OnlyAHardSlamIntoTheRoomHurts) {
+  const auto nudged = AddLimb({7.5, 0}, /*light=*/true);
+  const auto slammed = AddLimb({7.5, 2}, /*light=*/true);
+  for (const auto& limb : {nudged, slammed}) limb->Get<RigidBody>()->SetMass(20);
+  nudged->Get<RigidBody>()->SetVelocity({5, 0});
+  slammed->Get<RigidBody>()->SetVelocity({25, 0});
+  room.Wait(0.3F);
+  EXPECT_EQ(Wounds(nudged), 0);
+  EXPECT_GT(Wounds(slammed), 0);
+}
+
 TEST_F(GridBombs, AThrowingStarSticksInALimbForTwoSeconds) {
   const auto limb = AddLimb({2, 0});
   const auto star = room.Spawn("grid/projectiles/shuriken", {0, 0});
