@@ -8,6 +8,7 @@ void RegisterMelee(engine::Registry& r);
 void RegisterRangedClasses(engine::Registry& r);
 void RegisterExplosives(engine::Registry& r);
 void RegisterControls(engine::Registry& r);
+void RegisterCreatures(engine::Registry& r);
 void RegisterMachines(engine::Registry& r);
 void RegisterSelectionAndRopes(engine::Registry& r);
 void RegisterGridRoom(engine::Registry& r);
@@ -27,6 +28,7 @@ void app::RegisterGameClasses(engine::Registry& registry) {
   RegisterRangedClasses(registry);
   RegisterExplosives(registry);
   RegisterControls(registry);
+  RegisterCreatures(registry);
   RegisterMachines(registry);
   RegisterSelectionAndRopes(registry);
   RegisterGridRoom(registry);

@@ -28,5 +28,9 @@ inline constexpr int kTitan = 15;
 inline constexpr int kPlacement = 16;
 /// Passes through items, or every bomb fixed to the floor would stop a titan.
 inline constexpr int kGridTitan = 17;
+/// The fists, antlers and jaws of creatures, which meet only limbs.
+inline constexpr int kCreatureStrike = 18;
+/// Passes through items, like the grid titan, and through its own kind.
+inline constexpr int kGridCreature = 19;
 
 }  // namespace layers

@@ -2,6 +2,7 @@
 
 #include "body/limb.h"
 #include "controls/sandbox_sounds.h"
+#include "creatures/plovik/animal_body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
@@ -18,6 +19,7 @@ void BowArrow<SetBullet>::Describe(Class<BowArrow>& c) {
 
 template <class SetBullet>
 void BowArrow<SetBullet>::HitTarget(Collider& target) {
+  Plovik::HitCreature(target.object(), this->Position(), this->object().Right(), this->bulletForce);
   const auto limb = target.Get<body::Limb>();
   if (!limb) return;
   const Vec2 point = target.ClosestPoint(this->Position());

@@ -1,6 +1,7 @@
 #include "weapons/flame_thrower_partical.h"
 
 #include "body/limb.h"
+#include "creatures/plovik/animal_body.h"
 #include "engine/graphics/particle_hit.h"
 #include "engine/physics/rigid_body.h"
 #include "weapons/fire_active_object.h"
@@ -17,6 +18,7 @@ void FlameThrowerPartical::OnParticleHit(const engine::ParticleHit& hit) {
       limb->AffectHot();
     }
   }
+  Plovik::HitCreature(*hit.struck, hit.struck->Position(), engine::kUp, 0);
   if (const auto flammable = hit.struck->Get<IFireActiveObject>()) flammable->Active();
 }
 

@@ -2,6 +2,7 @@
 
 #include "body/breakable.h"
 #include "body/limb.h"
+#include "creatures/plovik/animal_body.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/queries.h"
@@ -56,7 +57,7 @@ void LaserGun<SetWeapon>::Burn(const RayHit& hit, Vec2 direction) {
     Instantiate(laserHit, hit.point);
     breakable->AttackToBody(hit.point, direction, static_cast<int>(this->bulletForce));
   }
-  // PENDING(creatures): the target's Plovik::AnimalBody: AttackToBody(hit.point, hit.normal, 0).
+  Plovik::HitCreature(target, hit.point, hit.normal, 0);
 }
 
 template class LaserGun<Plovik::RangedWeapon>;

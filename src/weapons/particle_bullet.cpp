@@ -3,6 +3,7 @@
 #include "body/breakable.h"
 #include "body/limb.h"
 #include "body/material.h"
+#include "creatures/plovik/animal_body.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/describe.h"
@@ -25,6 +26,7 @@ void ParticleBullet::OnParticleHit(const ParticleHit& hit) {
   for (const ParticleImpact& impact : hit.impacts) {
     hit.emitter->KillNearest(impact.point);
     if (!rigid || !limb) {
+      Plovik::HitCreature(*hit.struck, impact.point, -impact.normal, bulletForce);
       Instantiate(bulletHit, impact.point, impact.normal.Angle());
       continue;
     }

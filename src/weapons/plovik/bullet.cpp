@@ -1,5 +1,6 @@
 #include "weapons/plovik/bullet.h"
 
+#include "creatures/plovik/animal_body.h"
 #include "engine/physics/contact.h"
 
 using namespace engine;
@@ -25,7 +26,7 @@ void Bullet::HitTarget(Collider& target) {
     return;
   }
   if (HitMaterial(target)) ShowHitFor(target, kMaterialEffectSeconds);
-  // PENDING(creatures): the target's AnimalBody: AttackToBody(target.ClosestPoint(Position()), Right(), bulletForce).
+  HitCreature(target.object(), target.ClosestPoint(Position()), object().Right(), bulletForce);
   HitBreakable(target);
   HitLimb(target);
   Ignite(target);

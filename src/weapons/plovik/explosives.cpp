@@ -3,6 +3,7 @@
 #include "body/breakable.h"
 #include "body/limb.h"
 #include "controls/plovik/item_bar_controller.h"
+#include "creatures/plovik/animal_body.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/describe.h"
@@ -66,8 +67,9 @@ Ref<Explosives> Explosives::Reach(const Collider& target) {
     breakable->ExploisionToBody(point, PushAt(point));
   } else if (const auto explosive = struck.Get<Explosives>(); explosive && explosive->isAlive) {
     return explosive;
+  } else {
+    HitCreature(struck, point, Position() - struck.Position(), force);
   }
-  // PENDING(creatures): else, on an AnimalBody, call AttackToBody(point, Position() - struck.Position(), force).
   return nullptr;
 }
 

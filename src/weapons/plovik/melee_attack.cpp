@@ -3,6 +3,7 @@
 #include "body/limb.h"
 #include "controls/plovik/item_bar_controller.h"
 #include "controls/sandbox_sounds.h"
+#include "creatures/plovik/animal_body.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/describe.h"
 #include "fighters/held_weapon.h"
@@ -60,7 +61,7 @@ void MeleeAttack::m_OnContactEnter(const Contact& contact) {
   if (tag == "Ground" || tag == "Weapon" || CheckAutoAttack(contact)) return;
   if (!IsHardEnough(contact) || !IsOnBlade(contact.point)) return;
   Strike(contact);
-  // PENDING(creatures): call AttackToBody(contact.point, contact.normal, strength) on the struck object's AnimalBody.
+  HitCreature(contact.OtherObject(), contact.point, contact.normal, body::Limb::ComputeTotalImpulse(contact).Length());
 }
 
 bool MeleeAttack::CheckAutoAttack(const Contact& contact) {
