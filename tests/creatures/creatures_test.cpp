@@ -6,11 +6,11 @@
 #include "creatures/kelmar/zombies.h"
 #include "creatures/plovik/bee_controller.h"
 #include "creatures/plovik/leech_controller.h"
+#include "engine/ui/slider.h"
 #include "fighters/grid/ragdoll_controller.h"
 #include "fighters/ragdoll.h"
 #include "gridsandbox/traps/mele_attack.h"
 #include "machines/natural_powers.h"
-#include "engine/ui/slider.h"
 #include "support/grid_room.h"
 #include "support/limbs.h"
 #include "support/sandbox.h"
@@ -61,7 +61,8 @@ TEST(Leech, GrowsToTwiceItsSizeAndShowsItOnceItsLimbIsGone) {
 TEST(KelmarCreatures, OnlyTheGroundArmsAWalker) {
   Sandbox game(kKelmar);
   Stand(game, "kelmar/ragdolls/human", 6);
-  const auto shelf = game.Build(R"({"layer": 8, "position": [0, 1], "components": {"BoxCollider": {"size": [3, 0.2]}}})");
+  const auto shelf =
+      game.Build(R"({"layer": 8, "position": [0, 1], "components": {"BoxCollider": {"size": [3, 0.2]}}})");
   const auto zombie = game.Spawn("kelmar/creatures/zombie", {0, 1.2})->Get<Kelmar::ZombieKelmarController>();
   game.Wait(0.5F);
   EXPECT_FALSE(zombie->currentTarget);
@@ -77,8 +78,11 @@ TEST(KelmarCreatures, DistanceChoosesTheAttack) {
   };
   Sandbox game(kKelmar);
   const auto head = LimbOf(Stand(game, "kelmar/ragdolls/human", 10), "head");
-  for (const Case& each : {Case{"zombie", 2.4F, "Attack"}, {"zombie", 2.6F, "Run"}, {"giant_zombie", 3.9F, "Attack"},
-                           {"giant_zombie", 4.1F, "Attack2"}, {"giant_zombie", 6.1F, "Run"}}) {
+  for (const Case& each : {Case{"zombie", 2.4F, "Attack"},
+                           {"zombie", 2.6F, "Run"},
+                           {"giant_zombie", 3.9F, "Attack"},
+                           {"giant_zombie", 4.1F, "Attack2"},
+                           {"giant_zombie", 6.1F, "Run"}}) {
     SCOPED_TRACE(testing::Message() << each.creature << " at " << each.distance);
     const auto zombie = Landed<Kelmar::ZombieKelmarController>(game, each.creature);
     zombie->object().SetPosition(head->Position() - Vec2{each.distance, 0});

@@ -17,7 +17,8 @@ using namespace engine;
 namespace {
 
 constexpr float kHuntSeconds = 15;
-constexpr const char* kSkeletonKinds[] = {"Zombie", "Giant Zombie", "Deer", "Deer Duck", "Piranha", "Shark", "Big Shark"};
+constexpr const char* kSkeletonKinds[] = {"Zombie",  "Giant Zombie", "Deer",     "Deer Duck",
+                                          "Piranha", "Shark",        "Big Shark"};
 
 int LimbHealth() {
   int sum = 0;
@@ -38,7 +39,8 @@ void ExpectToLieStill(TestGame& game, const Component& shark) {
 }
 
 size_t PiecesLyingAbout() {
-  return std::ranges::count_if(FindAll<RigidBody>(), [](auto& body) { return body->object().name.ends_with(" piece"); });
+  return std::ranges::count_if(FindAll<RigidBody>(),
+                               [](auto& body) { return body->object().name.ends_with(" piece"); });
 }
 
 TEST(Creatures, PlovikKindsFindARagdollAndFallApartWhenShot) {
@@ -67,7 +69,8 @@ TEST(Creatures, EveryKindOfWeaponKillsAPlovikCreature) {
     const auto bee = game.Spawn("plovik/creatures/bee", use(*weapon));
     EXPECT_TRUE(game.WaitUntil([&] { return !bee || !bee->Get<Plovik::AnimalController>(); }, 1)) << item;
     for (const auto& body : FindAll<RigidBody>()) {
-      if (body->object().Layer() == layers::kCreature || body->object().IsWithin(weapon ? *weapon : *bee)) body->object().Destroy();
+      if (body->object().Layer() == layers::kCreature || body->object().IsWithin(weapon ? *weapon : *bee))
+        body->object().Destroy();
     }
     game.Wait(1);
   };
