@@ -12,7 +12,11 @@ constexpr float kShareEachPass = 0.1F;
 }  // namespace
 
 void BodyTexture::Describe(engine::Class<BodyTexture>& c) {
-  c.Field("fireColors", &BodyTexture::fireColors).Operation("FireToBody", &BodyTexture::FireToBody);
+  c.Field("fireColors", &BodyTexture::fireColors).Operation("FireToBody", &BodyTexture::FireToBody).Operation("ChangeSprite", &BodyTexture::ChangeSprite);
+}
+
+void BodyTexture::ChangeSprite(const engine::Sprite& updatedSprite) {
+  if (const auto renderer = Get<engine::SpriteRenderer>()) renderer->sprite = updatedSprite;
 }
 
 engine::Routine BodyTexture::FireToBody() {
@@ -27,7 +31,7 @@ engine::Routine BodyTexture::FireToBody() {
       charred[i] = true;
       pixels[i] = engine::Pixel::From(engine::RandomEntry(fireColors));
     }
-    renderer->sprite = picture;
+    ChangeSprite(picture);
     co_await engine::Seconds(kPassSeconds);
   }
 }

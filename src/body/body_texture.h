@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
 
 namespace body {
@@ -12,6 +13,7 @@ class BodyTexture : public engine::Component {
   static void Describe(engine::Class<BodyTexture>& c);
 
   engine::Routine FireToBody();
+  void ChangeSprite(const engine::Sprite& updatedSprite);
 
   std::vector<engine::Color> fireColors;
 };

@@ -96,7 +96,7 @@ engine::Routine BodyTextureHandle::FireToBody() {
 
   Sprite picture = _spriteRenderer->sprite;
   for (int pass = 0; pass < kFirePasses; ++pass) {
-    _spriteRenderer->sprite = Speckled(picture, fireColors);
+    ChangeSprite(Speckled(picture, fireColors));
     if (style_.burnAccumulates) picture = _spriteRenderer->sprite;
     co_await Seconds(style_.period);
   }
@@ -121,7 +121,8 @@ engine::Routine BodyTextureHandle::AxitToBody() {
   currentAxitObject = AttachEffect(&SandboxReferences::axitBodyParticlePrefap, object());
   Sprite picture = _spriteRenderer->sprite;
   for (int pass = 1; pass <= kAcidPasses; ++pass) {
-    _spriteRenderer->sprite = picture = Speckled(picture, axitColor);
+    picture = Speckled(picture, axitColor);
+    ChangeSprite(picture);
     if (pass == kAcidPassThatCuts) CutJoint();
     co_await Seconds(style_.period);
   }
@@ -140,7 +141,8 @@ void BodyTextureHandle::StartIce() {
   currentIceParticle = AttachEffect(&SandboxReferences::iceBodyParticlePrefap, object());
   hingeLock_.Lock(object());
   beforeIce = _spriteRenderer->sprite;
-  _spriteRenderer->sprite = afterIce = Iced(beforeIce);
+  afterIce = Iced(beforeIce);
+  ChangeSprite(afterIce);
 }
 
 void BodyTextureHandle::IceExit() {

@@ -17,6 +17,7 @@ void LimbTexture::Describe(engine::Class<LimbTexture>& c) {
       .Field("cutColors", &LimbTexture::cutColors)
       .Field("fireColors", &LimbTexture::fireColors)
       .Readout("isFiring", &LimbTexture::isFiring)
+      .Operation("ChangeSprite", &LimbTexture::ChangeSprite)
       .Operation("HotBody", &LimbTexture::HotBody)
       .Operation("FireExit", &LimbTexture::FireExit);
 }
@@ -32,6 +33,8 @@ void LimbTexture::OnStep() {
 }
 
 bool LimbTexture::IsInWater() const { return core::IsInsideWater(Position()); }
+
+void LimbTexture::ChangeSprite(const engine::Sprite& updatedSprite) { _spriteRenderer->sprite = updatedSprite; }
 
 void LimbTexture::TakeMask() { maskedTexture = _spriteRenderer->sprite; }
 

@@ -21,6 +21,8 @@ class LimbTexture : public engine::Component {
   void FillColorInPosition(engine::Vec2 position, engine::Color color, int targetDiameter);
   /// Draws a wound mark.
   virtual void TakeBlood(engine::Vec2 position, int targetDiameter) = 0;
+  /// Shows another picture. Paint keeps to the shape that it had.
+  void ChangeSprite(const engine::Sprite& updatedSprite);
   /// Starts the fire, and puts it out.
   virtual void HotBody() = 0;
   virtual void FireExit() = 0;

@@ -41,7 +41,9 @@ void TwoFingerAim::OnFrame() {
 void TwoFingerAim::Aim(Vec2 reach) {
   rb->SetFreezeRotation(true);
   // A right click puts the second finger exactly on the first.
-  if (!reach.IsZero()) object().SetAngle(reach.Angle());
+  if (reach.IsZero()) return;
+  // A weapon that the player has flipped points along its -x.
+  object().SetAngle((reach * Sign(object().LocalScale().x)).Angle());
 }
 
 void TwoFingerAim::Free() { rb->SetFreezeAll(false); }

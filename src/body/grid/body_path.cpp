@@ -24,9 +24,11 @@ void BodyPath::Describe(engine::Class<BodyPath>& c) {
   c.Base<LimbBase>()
       .Field("m_controller", &BodyPath::m_controller)
       .Field("lifeJoint", &BodyPath::lifeJoint)
+      .Operation("spawnBlood", &BodyPath::SpawnBlood)
       .Operation("AcidAttack", &BodyPath::AcidAttack)
       .Operation("SkeletonBody", &BodyPath::SkeletonBody)
       .Operation("TransformingUp", &BodyPath::TransformingUp)
+      .Operation("DisableBalanceAll", &BodyPath::DisableBalanceAll)
       .Operation("SetSize", &BodyPath::SetSize);
 }
 

@@ -71,7 +71,7 @@ void BodyTextureHandle::AcidStep() {
     pixels[i] = Pixel::From(axitColors[curentPixelColor[i]]);
     curentPixelColor[i] = std::min(curentPixelColor[i] + 1, axitColors.size() - 1);
   }
-  _spriteRenderer->sprite = dissolving_;
+  ChangeSprite(dissolving_);
 }
 
 void BodyTextureHandle::SkeletonBody() { _spriteRenderer->SetEnabled(false); }

@@ -13,6 +13,7 @@ constexpr float kSecondsWithoutNeighbours = 3;
 void BodyPath::Describe(engine::Class<BodyPath>& c) {
   c.Base<Limb>()
       .Readout("pathID", &BodyPath::pathID)
+      .Operation("spawnBlood", &BodyPath::SpawnBlood)
       .Operation("Active", &BodyPath::Active)
       .Operation("DeleteJointPath", &BodyPath::DeleteJointPath);
 }

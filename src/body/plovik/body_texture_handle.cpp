@@ -12,7 +12,7 @@ BodyTextureHandle::BodyTextureHandle()
     : body::BodyTextureHandle({.woundRings = 1, .period = 5, .burnAccumulates = true}) {}
 
 void BodyTextureHandle::AppyTexture(const engine::Sprite& targetSprite) {
-  _spriteRenderer->sprite = targetSprite;
+  ChangeSprite(targetSprite);
   TakeMask();
 }
 
