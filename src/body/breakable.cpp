@@ -23,7 +23,7 @@ void Breakable::Describe(engine::Class<Breakable>& c) {
       .Operation("ExploisionToBody", &Breakable::ExploisionToBody);
 }
 
-void Breakable::OnContactBegin(const engine::Contact& contact) {
+void Breakable::OnContactEntered(const engine::Contact& contact) {
   if (IsDoomed() || LimbBase::ComputeTotalImpulse(contact).Length() <= breakImplus) return;
   if (breakSound) controls::PlayFXSound(breakSound);
   SliceObject(contact.point, contact.normal);
@@ -38,8 +38,12 @@ void Breakable::ShootToBody(Vec2 position, Vec2 force, Vec2 direction) {
 }
 
 void Breakable::ExploisionToBody(Vec2 position, Vec2 force) {
-  if (const auto rigid = Get<RigidBody>()) PushByBlast(*rigid, position, force);
-  if (force.Length() > breakImplus) SliceObject(breakImplus);
+  const auto rigid = Get<RigidBody>();
+  if (rigid) PushByBlast(*rigid, position, force);
+  if (force.Length() <= breakImplus) return;
+  // That force goes with the body, before any step. Its pieces take over only its velocity.
+  if (rigid) rigid->AddImpulse(force * engine::kStepSeconds);
+  SliceObject(breakImplus);
 }
 
 void Breakable::ExploisionToBodyAtPosition(Vec2 position, Vec2 force) {

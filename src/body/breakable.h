@@ -31,7 +31,10 @@ class Breakable : public engine::Component {
   /// Cuts it in two.
   void SliceObject(engine::Vec2 position, engine::Vec2 direction);
 
-  void OnContactBegin(const engine::Contact& contact) override;
+  /// Cuts it along the normal of an impact above the threshold.
+  void OnContactEntered(const engine::Contact& contact);
+
+  void OnContactBegin(const engine::Contact& contact) override { OnContactEntered(contact); }
 
   float breakImplus = 400;
   engine::Sound breakSound;

@@ -26,7 +26,7 @@ void Brick::Describe(engine::Class<Brick>& c) { c.Base<MaterialBase>().Field("hi
 
 void Brick::Shoot(Vec2 force, Vec2 point, Vec2 direction) { WearDown(force.Length(), point, direction); }
 
-void Brick::OnContactBegin(const engine::Contact& contact) {
+void Brick::OnContactEntered(const engine::Contact& contact) {
   WearDown(std::trunc(LimbBase::ComputeTotalImpulse(contact).Length()), contact.point, contact.normal);
 }
 

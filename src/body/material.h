@@ -11,8 +11,11 @@ class MaterialBase : public engine::Component {
   static void Describe(engine::Class<MaterialBase>& c);
 
   virtual void Shoot(engine::Vec2 /*force*/, engine::Vec2 /*point*/, engine::Vec2 /*direction*/) {}
+  virtual void OnContactEntered(const engine::Contact& /*contact*/) {}
   /// Cuts it in two along the line through a world point.
   void SliceObject(engine::Vec2 position, engine::Vec2 direction);
+
+  void OnContactBegin(const engine::Contact& contact) final { OnContactEntered(contact); }
 
   int maxHeathPoint = 100;
   int healPoint = 100;
@@ -30,7 +33,7 @@ class Brick : public MaterialBase {
   static void Describe(engine::Class<Brick>& c);
 
   void Shoot(engine::Vec2 force, engine::Vec2 point, engine::Vec2 direction) override;
-  void OnContactBegin(const engine::Contact& contact) override;
+  void OnContactEntered(const engine::Contact& contact) override;
 
   engine::Template hitEffect;
 

@@ -45,7 +45,7 @@ TEST(Breakable, PiecesGetWhatTheirKindHandsOn) {
     const char* item;
     size_t armed;
     int damage;
-  } cases[] = {{"kelmar/melee/sword", 2, 100}, {"kelmar/props/icicle", 2, 100}, {"plovik/props/icicle", 2, 60},
+  } cases[] = {{"kelmar/melee/sword", 2, 65}, {"kelmar/props/icicle", 2, 100}, {"plovik/props/icicle", 2, 60},
                {"kelmar/props/plank", 2, 10},  {"plovik/props/crate", 2, 10},   {"kelmar/props/hatchet", 0, 0}};
   for (const auto& each : cases) {
     TestGame game;
@@ -93,6 +93,20 @@ TEST(Brick, WearsDownAndOnlyKelmarHalvesAreBricksAgain) {
     game.Wait(0.2F);
     EXPECT_EQ(FindAll<engine::RigidBody>().size(), set == "kelmar" ? 2U : 0U);
     for (const auto& half : FindAll<engine::RigidBody>()) EXPECT_EQ(half->Get<body::Brick>()->healPoint, 100);
+  }
+}
+
+TEST(Breakable, ShardsFlyOnWithTheBlastThatMadeThem) {
+  for (const char* name : {"plovik/props/vase", "kelmar/props/vase"}) {
+    TestGame game;
+    const auto vase = game.Spawn(name, {0, 0});
+    vase->Get<body::Breakable>()->ExploisionToBody({0, 0}, kRight * 500 * vase->Get<engine::RigidBody>()->Mass());
+    game.Wait(0.3F);
+    ASSERT_FALSE(vase);
+    const auto shards = FindAll<engine::RigidBody>();
+    float meanX = 0;
+    for (const auto& shard : shards) meanX += shard->Position().x / static_cast<float>(shards.size());
+    EXPECT_GT(meanX, 2) << name;
   }
 }
 

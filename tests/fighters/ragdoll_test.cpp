@@ -183,4 +183,17 @@ TEST(AddRagdoll, DropsOnWholeUnitsFromMinusThreeToTwo) {
   EXPECT_EQ(places, (std::set<float>{-3, -2, -1, 0, 1, 2}));
 }
 
+TEST(IgroneChildCollision, LetsOnlyItsOwnPartsOverlap) {
+  for (const bool ignoring : {true, false}) {
+    TestGame game;
+    const auto pile = game.Build(R"({"components": {"Plovik::IgroneChildCollision": {}}, "children": [
+      {"name": "shelf", "components": {"BoxCollider": {}}},
+      {"name": "box", "position": [0, 1.1], "components": {"BoxCollider": {}, "RigidBody": {}}}]})");
+    const auto box = pile->Child("box");
+    if (!ignoring) box->SetParent(nullptr);
+    game.Wait(0.6F);
+    EXPECT_EQ(box->Position().y < 0.5F, ignoring);
+  }
+}
+
 }  // namespace

@@ -132,6 +132,35 @@ TEST_P(Firearms, EveryGunWorksWhenARagdollPullsTheTrigger) {
   }
 }
 
+TEST_P(Firearms, EveryGunComesToRestLevel) {
+  Range game(GetParam());
+  for (const controls::Item& item : game.Items()) {
+    if (item.itemPrefap.Name().find("/firearms/") == std::string::npos) continue;
+    const auto gun = game.Spawn(item.itemPrefap.Name(), {0, 1.5F});
+    game.Wait(1.2F);
+    EXPECT_NEAR(gun->Angle(), 0, 2) << item.itemName;
+    gun->Destroy();
+    game.RunFrames(1);
+  }
+}
+
+TEST_P(Firearms, ShotsBreakPropsAndLightPetrol) {
+  Range game(GetParam());
+  const std::string set = GetParam() == kPlovik ? "plovik/" : "kelmar/";
+  const auto gun = game.Spawn(set + "firearms/pistol", {-3, 0.1F});
+  gun->Get<RigidBody>()->SetKinematic(true);
+  for (const char* name : {"props/vase", "props/brick", "explosives/petrol_can"}) {
+    const auto target = game.Spawn(set + name, {0, 0.3F});
+    target->Get<RigidBody>()->SetKinematic(true);
+    game.RunFrames(1);
+    gun->Get<weapons::RangedWeapon>()->SingleShoot();
+    EXPECT_TRUE(game.WaitUntil([&] { return !target; }, 0.5F)) << name;
+    for (Object* root : SceneRoots()) {
+      if (root->name.ends_with(" piece")) root->Destroy();
+    }
+  }
+}
+
 TEST_P(Firearms, APistolFiresAtItsCadenceAndGoesOnWhenTheFirstFingerLifts) {
   Range game(GetParam());
   const auto gun = game.Take("Pistol");
@@ -277,6 +306,16 @@ TEST(PlovikFirearms, ATapFiresOneShotAsThePanelTunedItEvenAtNoFireRate) {
   EXPECT_EQ(Plovik::ItemBarController::LiveCount("Pistol"), 0);
 }
 
+TEST(PlovikFirearms, AGunTappedOnTheFloorHitsTheLegsInFrontOfIt) {
+  Range game(kPlovik);
+  const auto gun = game.Place("Pistol", kHand);
+  const auto ragdoll = game.AddRagdoll(kChest.x);
+  game.Wait(1.2F);
+  controls::ClearSelectedItem();
+  game.TapAt(gun->Position());
+  EXPECT_TRUE(game.WaitUntil([&] { return AnyLimb(*ragdoll, Wounded); }, 0.5F));
+}
+
 TEST(PlovikFirearms, ThePlasmaGunFiresItsChargeOnlyWhenASecondFingerWasDown) {
   Range game(kPlovik);
   const auto gun = game.Take("Plasma Gun");
@@ -330,6 +369,21 @@ TEST(Cannons, TheHowitzerIgnoresPressesUntilItsBarrelIsBack) {
   EXPECT_EQ(TimesPlayed("shots/cannon"), 1);
   EXPECT_TRUE(game.WaitUntil([&] { return piece->avaiable; }, 1.1F));
   EXPECT_LT(Distance(piece->cannonRb->Position(), piece->startPos->Position()), 0.01F);
+}
+
+TEST(Cannons, TheTurretStaysWhereItIsLeftAndAimsFromThere) {
+  Range game(kKelmar);
+  const auto turret = game.Place("Turret", {-4, 1.3F});
+  game.Wait(0.5F);
+  game.Grab(turret->Position() - Vec2(0, 0.9F));
+  game.DragTo({-2, 3.5F});
+  game.Wait(0.2F);
+  game.Release();
+  const Vec2 left = turret->Position();
+  const auto ragdoll = game.AddRagdoll(kChest.x);
+  EXPECT_TRUE(game.WaitUntil([&] { return AnyLimb(*ragdoll, Wounded); }, 2));
+  EXPECT_GT(left.y, 4);
+  EXPECT_LT(Distance(turret->Position(), left), 0.01F);
 }
 
 TEST(Cannons, AVolleyIsFiveRocketsWithTheirOwnFuses) {

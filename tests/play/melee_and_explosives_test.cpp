@@ -40,7 +40,7 @@ std::vector<Case> Catalogue() {
   };
   for (const TestScene scene : {kPlovik, kKelmar}) {
     for (const char* item :
-         {"Sword", "Battle Axe", "Power Hammer", "Stake", "Match", "Chainsaw", "Drill", "Giant Bolt", "Golden Staff"}) {
+         {"Sword", "Battle Axe", "Power Hammer", "Stake", "Match", "Chainsaw", "Drill", "Giant Bolt", "Golden Staff", "Hatchet", "Icicle"}) {
       cases.push_back({scene, item, kThrust, kWound});
     }
     cases.push_back({scene, "Ice Sword", kThrust, kFrost});
@@ -201,6 +201,19 @@ TEST(Swordplay, AnAimedWeaponStaysHeldUntilBothFingersLift) {
     EXPECT_FALSE(controls::GrabTool::Current()->holding);
     EXPECT_FALSE(sword->Get<RigidBody>()->IsRotationFrozen());
   }
+}
+
+TEST(Swordplay, AFlippedSwordStillPointsAtTheSecondFinger) {
+  Range game(kPlovik);
+  const auto sword = game.Place("Sword", {-4, 0.5});
+  game.Wait(0.5F);
+  game.TapAt(sword->Position());
+  game.Press("Flip");
+  game.Press("Done");
+  game.Wait(1.5F);
+  ASSERT_LT(sword->LocalScale().x, 0);
+  game.HoldPointing(*sword, {-4, 2}, {0, 2});
+  EXPECT_GT(sword->Facing().y, 0.99F);
 }
 
 TEST(Swordplay, TheStaffStretchesToTheSecondFingerAndShrinksWhenItLifts) {

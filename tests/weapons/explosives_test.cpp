@@ -190,4 +190,23 @@ TEST(WanderingPath, LeavesItsStartAndEndsNearTheOrigin) {
   EXPECT_LT(path.back().Length(), 7);
 }
 
+TEST(RPGBullet, PassesOtherLayersAndBlastsOnceOnItsOwn) {
+  for (const std::string set : {"Plovik", "Kelmar"}) {
+    SCOPED_TRACE(set);
+    TestGame game;
+    LimbAt(game, set, 1)->object().SetLayer(8);
+    const auto limb = LimbAt(game, set, 4);
+    limb->object().Add<CircleCollider>();  // Two contacts in one step.
+    const auto rocket = Charge(game, set + "::RPGBullet", {}, R"(, "hitLayer": [6], "maxRange": 1.5, "damage": 40,
+      "ExplosivesVisual": "effects/explosion_small")");
+    rocket->Get<Collider>()->SetTrigger(true);
+    rocket->Get<RigidBody>()->SetVelocity({3, 0});
+    ASSERT_TRUE(game.WaitUntil([&] { return !rocket->isAlive || rocket->Position().x > 3.5F; }, 2));
+    EXPECT_TRUE(rocket->isAlive);
+    EXPECT_TRUE(game.WaitUntil([&] { return !rocket; }, 0.5F));
+    EXPECT_NE(HealthOf(limb), 100);
+    EXPECT_EQ(std::ranges::count(SceneRoots(), "explosion_small", &Object::name), 1);
+  }
+}
+
 }  // namespace
