@@ -12,7 +12,9 @@ constexpr float kShareEachPass = 0.1F;
 }  // namespace
 
 void BodyTexture::Describe(engine::Class<BodyTexture>& c) {
-  c.Field("fireColors", &BodyTexture::fireColors).Operation("FireToBody", &BodyTexture::FireToBody).Operation("ChangeSprite", &BodyTexture::ChangeSprite);
+  c.Field("fireColors", &BodyTexture::fireColors)
+      .Operation("FireToBody", &BodyTexture::FireToBody)
+      .Operation("ChangeSprite", &BodyTexture::ChangeSprite);
 }
 
 void BodyTexture::ChangeSprite(const engine::Sprite& updatedSprite) {

@@ -46,7 +46,7 @@ TEST(Breakable, PiecesGetWhatTheirKindHandsOn) {
     size_t armed;
     int damage;
   } cases[] = {{"kelmar/melee/sword", 2, 65}, {"kelmar/props/icicle", 2, 100}, {"plovik/props/icicle", 2, 60},
-               {"kelmar/props/plank", 2, 10},  {"plovik/props/crate", 2, 10},   {"kelmar/props/hatchet", 0, 0}};
+               {"kelmar/props/plank", 2, 10}, {"plovik/props/crate", 2, 10},   {"kelmar/props/hatchet", 0, 0}};
   for (const auto& each : cases) {
     TestGame game;
     const auto item = game.Spawn(each.item, {});

@@ -39,8 +39,8 @@ std::vector<Case> Catalogue() {
       {kKelmar, "Balloon Bomb", kDragInto, kWound},
   };
   for (const TestScene scene : {kPlovik, kKelmar}) {
-    for (const char* item :
-         {"Sword", "Battle Axe", "Power Hammer", "Stake", "Match", "Chainsaw", "Drill", "Giant Bolt", "Golden Staff", "Hatchet", "Icicle"}) {
+    for (const char* item : {"Sword", "Battle Axe", "Power Hammer", "Stake", "Match", "Chainsaw", "Drill", "Giant Bolt",
+                             "Golden Staff", "Hatchet", "Icicle"}) {
       cases.push_back({scene, item, kThrust, kWound});
     }
     cases.push_back({scene, "Ice Sword", kThrust, kFrost});

@@ -14,7 +14,10 @@ constexpr float kTapForcePerMass = 50;
 }  // namespace
 
 void BodyPath::Describe(engine::Class<BodyPath>& c) {
-  c.Base<Limb>().Readout("remainDamage", &BodyPath::remainDamage).Operation("SpawnBlood", &BodyPath::SpawnBlood).Operation("OnClick", &BodyPath::OnClick);
+  c.Base<Limb>()
+      .Readout("remainDamage", &BodyPath::remainDamage)
+      .Operation("SpawnBlood", &BodyPath::SpawnBlood)
+      .Operation("OnClick", &BodyPath::OnClick);
 }
 
 void BodyPath::EnterFullState() { ChangeState(std::make_unique<BodyFullPathState>()); }
