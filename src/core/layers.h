@@ -32,5 +32,7 @@ inline constexpr int kGridTitan = 17;
 inline constexpr int kCreatureStrike = 18;
 /// Passes through items, like the grid titan, and through its own kind.
 inline constexpr int kGridCreature = 19;
+/// The moving parts of grid traps, which meet limbs alone and so can slide into the floor.
+inline constexpr int kTrapPart = 20;
 
 }  // namespace layers

@@ -19,4 +19,9 @@ void RopeBridgeKelmar::OnWake() {
   rope_.Hang(StartPoint->Position(), segmentLength);
 }
 
+void RopeBridgeKelmar::OnStep() {
+  rope_.ropeSegLen = ropeSegLen;
+  rope_.Simulate(StartPoint->Position(), EndPoint->Position());
+}
+
 }  // namespace Kelmar

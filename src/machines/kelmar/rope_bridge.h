@@ -10,7 +10,7 @@ class RopeBridgeKelmar : public engine::Component {
  public:
   static void Describe(engine::Class<RopeBridgeKelmar>& c);
   void OnWake() override;
-  void OnStep() override { rope_.Simulate(StartPoint->Position(), EndPoint->Position()); }
+  void OnStep() override;
   void OnFrame() override { rope_.DrawRope(*lineRenderer, lineWidth); }
 
   engine::Ref<engine::Object> StartPoint;
