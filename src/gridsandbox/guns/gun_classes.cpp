@@ -3,6 +3,7 @@
 #include "gridsandbox/guns/crossbow_arrows.h"
 #include "gridsandbox/guns/crossbows.h"
 #include "gridsandbox/guns/dragon_head_controller.h"
+#include "gridsandbox/guns/dragon_tiny.h"
 #include "gridsandbox/guns/electric_gun.h"
 #include "gridsandbox/guns/flame_receivers.h"
 #include "gridsandbox/guns/lazer_beam.h"
@@ -19,5 +20,5 @@ void RegisterGridGuns(engine::Registry& r) {
   r.Add<BlackHoldGun, BlackHoleBall, BlackholdBallCenter, ElectricGun, ElectricBall>();
   r.Add<FlameThrowner, AxitGun>();
   r.Add<FamePatical, FlameThrowerPartical, FlameThrower, TrigerFlame, AcidParticle, BiohazarParticle>();
-  r.Add<DragonToyontroller, DragonToy, DragonHeadController>();
+  r.Add<DragonToyontroller, DragonToy, DragonHeadController, DragonTinyController, DragonTiny>();
 }
