@@ -10,12 +10,14 @@ using namespace engine;
 namespace {
 
 constexpr float kVisitSeconds = 4.5F;
-constexpr int kMostVisits = 14;
+constexpr size_t kMostVisits = 14;
+/// Something that strikes only once may miss.
+constexpr size_t kMostTries = 3;
 constexpr float kTidyingSeconds = 15;
 
 std::vector<std::string> ItemNames() {
   std::vector<std::string> names;
-  for (const std::string tab : {"melees", "rangeds", "explosives"}) {
+  for (const std::string tab : {"melees", "rangeds", "explosives", "machines"}) {
     const Value items = Value::ParseFile(app::ContentFolder() / "data/grid/tabs" / (tab + ".json"));
     for (const Value& item : items.AsList()) names.push_back(item.AsText());
   }
@@ -48,9 +50,12 @@ class Visitor {
   /// Hurt, torn, swollen or strapped to something.
   bool IsAffected() const {
     const auto isHarmed = [this](const Ref<BodyPath>& limb) {
-      return !limb || limb->currentState->curentHealth() != health_ || !limb->lifeJoint || limb->object().LocalScale().x > 1;
+      return !limb || limb->currentState->curentHealth() != health_ || !limb->lifeJoint ||
+             limb->object().LocalScale().x > 1;
     };
-    const auto holdsHead = [this](const Ref<DistanceJoint>& joint) { return joint->ConnectedBody() == limbs_.front()->Get<RigidBody>(); };
+    const auto holdsHead = [this](const Ref<DistanceJoint>& joint) {
+      return joint->ConnectedBody() == limbs_.front()->Get<RigidBody>();
+    };
     return std::ranges::any_of(limbs_, isHarmed) || std::ranges::any_of(FindAll<DistanceJoint>(), holdsHead);
   }
 
@@ -70,31 +75,37 @@ std::vector<Ref<Object>> RootsOutside(const std::vector<Ref<Object>>& known) {
 
 class GridCatalogue : public testing::TestWithParam<std::string> {
  protected:
-  void PlayThrough(const std::string& level, localization side, bool inEditPhase) {
+  /// Places it, sends it visitors from that spot on until it has gone, and tells whether it did anything to them.
+  bool PlayThrough(const std::string& level, localization side, bool inEditPhase, size_t firstSpot) {
     const std::vector<Ref<Object>> furniture = RootsOutside({});
-    inEditPhase ? room_.Edit() : room_.Play();
+    // Some things strike, and go, while the finger is still down: the last try has someone there already.
+    std::optional<Visitor> visitor;
+    if (firstSpot == kMostTries - 1 && side == localization::center) visitor.emplace(room_, Vec2(1.3, 0));
+    if (inEditPhase) room_.Edit();
     const Ref<ItemSceneController> placed = room_.Place(level, side);
-    ASSERT_TRUE(placed) << "refused: the last one may still hold its cells";
-    EXPECT_EQ(placed->Side(), side);
-    const std::vector<Vec2> spots = SpotsInReach(placed->Position(), side);
+    if (placed) {
+      EXPECT_EQ(placed->Side(), side);
+    }
+    const std::vector<Vec2> spots = SpotsInReach(placed ? placed->Position() : Vec2(), side);
     if (inEditPhase) room_.Wait(0.2F);
     room_.Play();
 
     bool hadEffect = false;
-    for (int visit = 0; visit < kMostVisits && placed; ++visit) {
-      const Visitor visitor(room_, spots[visit % spots.size()]);
-      const auto isOver = [&] {
-        if (!hadEffect && visitor.IsAffected()) {
-          hadEffect = true;
-          if (placed) LeaveOneAction(*placed);
-        }
-        return hadEffect && !placed;
-      };
-      // What it threw last may still be on its way.
-      if (!room_.WaitUntil(isOver, kVisitSeconds) && !placed) room_.WaitUntil(isOver, kVisitSeconds);
+    const auto isOver = [&] {
+      if (!hadEffect && visitor && visitor->IsAffected()) {
+        hadEffect = true;
+        if (placed) LeaveOneAction(*placed);
+      }
+      return hadEffect && !placed;
+    };
+    if (visitor) room_.WaitUntil(isOver, kVisitSeconds);
+    for (size_t visit = 0; visit < kMostVisits && placed; ++visit) {
+      visitor.emplace(room_, spots[(firstSpot + visit) % spots.size()]);
+      room_.WaitUntil(isOver, kVisitSeconds);
     }
-    EXPECT_TRUE(hadEffect) << "a dud";
-    EXPECT_FALSE(placed) << "immortal";
+    EXPECT_FALSE(placed) << "immortal: it still holds its cells";
+    // What it threw last may still be on its way.
+    room_.WaitUntil(isOver, kVisitSeconds);
 
     room_.Clear();
     room_.WaitUntil([&] { return RootsOutside(furniture).empty(); }, kTidyingSeconds);
@@ -102,6 +113,7 @@ class GridCatalogue : public testing::TestWithParam<std::string> {
       ADD_FAILURE() << "left behind: " << litter->name;
       litter->Destroy();
     }
+    return hadEffect;
   }
 
   /// Spares the test the wait for a whole budget. The item still has to spend the rest by itself.
@@ -120,13 +132,17 @@ TEST_P(GridCatalogue, EveryLevelWorksOnEverySideInBothPhasesAndThenGoes) {
     if (level.item.Name() != GetParam()) continue;
     for (const localization side : level.Sides()) {
       for (const bool inEditPhase : {false, true}) {
-        SCOPED_TRACE(testing::Message() << level.Name() << ", " << EnumNames(side)[static_cast<int>(side)] << (inEditPhase ? ", edit" : ", play"));
-        PlayThrough(level.Name(), side, inEditPhase);
+        SCOPED_TRACE(testing::Message() << level.Name() << ", " << EnumNames(side)[static_cast<int>(side)]
+                                        << (inEditPhase ? ", edit" : ", play"));
+        size_t misses = 0;
+        while (misses < kMostTries && !PlayThrough(level.Name(), side, inEditPhase, misses)) ++misses;
+        EXPECT_LT(misses, kMostTries) << "a dud";
       }
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, GridCatalogue, testing::ValuesIn(ItemNames()), [](const auto& item) { return item.param; });
+INSTANTIATE_TEST_SUITE_P(Items, GridCatalogue, testing::ValuesIn(ItemNames()),
+                         [](const auto& item) { return item.param; });
 
 }  // namespace

@@ -31,7 +31,9 @@ TEST_F(GridGuns, AMachineGunOfThreeShotsArmsFiresThemASecondApartAndLeaves) {
   std::vector<double> shots;
   int lastBullet = 0;
   const auto isGone = [&] {
-    if (const auto bullet = FindFirst<MachineBullet>(); bullet && std::exchange(lastBullet, bullet->Id()) != bullet->Id()) shots.push_back(Now());
+    if (const auto bullet = FindFirst<MachineBullet>();
+        bullet && std::exchange(lastBullet, bullet->Id()) != bullet->Id())
+      shots.push_back(Now());
     return !gun;
   };
   ASSERT_TRUE(room.WaitUntil(isGone, 10));

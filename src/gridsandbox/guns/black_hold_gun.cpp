@@ -15,7 +15,9 @@ constexpr float kBurstPullFactor = 50;
 constexpr int kBurstCoin = 3;
 }  // namespace
 
-void BlackHoldGun::Describe(Class<BlackHoldGun>& c) { c.Base<ChargingGun>().Field("blackhold", &BlackHoldGun::blackhold); }
+void BlackHoldGun::Describe(Class<BlackHoldGun>& c) {
+  c.Base<ChargingGun>().Field("blackhold", &BlackHoldGun::blackhold);
+}
 
 void BlackHoldGun::Active() {
   RangedWallController::Active();
@@ -24,7 +26,12 @@ void BlackHoldGun::Active() {
 
 void BlackHoldGun::Arm(Object& ball) const { ball.Get<BlackHoleBall>()->damage = GetRandomDamageInRange(); }
 
-void BlackHoleBall::Describe(Class<BlackHoleBall>& c) { c.Field("damage", &BlackHoleBall::damage).Field("gravityRadius", &BlackHoleBall::gravityRadius).Field("pullForce", &BlackHoleBall::pullForce).Field("blackHoleExploision", &BlackHoleBall::blackHoleExploision); }
+void BlackHoleBall::Describe(Class<BlackHoleBall>& c) {
+  c.Field("damage", &BlackHoleBall::damage)
+      .Field("gravityRadius", &BlackHoleBall::gravityRadius)
+      .Field("pullForce", &BlackHoleBall::pullForce)
+      .Field("blackHoleExploision", &BlackHoleBall::blackHoleExploision);
+}
 
 void BlackHoleBall::OnTriggerBegin(Collider& other) {
   const auto limb = other.Get<BodyPath>();
@@ -54,7 +61,9 @@ void BlackHoleBall::Burst() {
   object().Destroy();
 }
 
-void BlackholdBallCenter::Describe(Class<BlackholdBallCenter>& c) { c.Field("blackHole", &BlackholdBallCenter::blackHole); }
+void BlackholdBallCenter::Describe(Class<BlackholdBallCenter>& c) {
+  c.Field("blackHole", &BlackholdBallCenter::blackHole);
+}
 
 void BlackholdBallCenter::OnTriggerBegin(Collider& other) {
   if (other.object().Layer() == layers::kHardSurface) blackHole->Burst();

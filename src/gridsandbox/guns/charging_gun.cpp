@@ -7,7 +7,13 @@ using namespace engine;
 
 namespace grid {
 
-void ChargingGun::Describe(Class<ChargingGun>& c) { c.Base<RangedWallController>().Field("bullet", &ChargingGun::bullet).Field("shotPoint", &ChargingGun::shotPoint).Field("shotSound", &ChargingGun::shotSound).Field("shotForce", &ChargingGun::shotForce); }
+void ChargingGun::Describe(Class<ChargingGun>& c) {
+  c.Base<RangedWallController>()
+      .Field("bullet", &ChargingGun::bullet)
+      .Field("shotPoint", &ChargingGun::shotPoint)
+      .Field("shotSound", &ChargingGun::shotSound)
+      .Field("shotForce", &ChargingGun::shotForce);
+}
 
 Routine ChargingGun::ChargeAndFire(Template glow, float seconds) {
   if (const auto charge = InstantiateUnder(glow, shotPoint)) charge->Destroy(seconds);

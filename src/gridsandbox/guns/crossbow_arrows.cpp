@@ -12,7 +12,9 @@ using namespace engine;
 
 namespace grid {
 
-void Arrow::Describe(Class<Arrow>& c) { c.Base<Bullet>().Field("arrowTrail", &Arrow::arrowTrail).Field("hitSound", &Arrow::hitSound); }
+void Arrow::Describe(Class<Arrow>& c) {
+  c.Base<Bullet>().Field("arrowTrail", &Arrow::arrowTrail).Field("hitSound", &Arrow::hitSound);
+}
 
 void Arrow::Pierce(BodyPath& limb, const Collider& shape, float push) const {
   const Vec2 point = shape.ClosestPoint(Position());
@@ -27,7 +29,9 @@ void Arrow::HideTrail() const {
 
 }  // namespace grid
 
-void CrossbowArrow::Describe(Class<CrossbowArrow>& c) { c.Base<Arrow>().Field("attackForce", &CrossbowArrow::attackForce); }
+void CrossbowArrow::Describe(Class<CrossbowArrow>& c) {
+  c.Base<Arrow>().Field("attackForce", &CrossbowArrow::attackForce);
+}
 
 void CrossbowArrow::OnContactBegin(const Contact& contact) {
   constexpr float kSecondsOnGround = 2;
@@ -43,7 +47,12 @@ void CrossbowArrow::OnContactBegin(const Contact& contact) {
   HideTrail();
 }
 
-void CrossbowArrow2::Describe(Class<CrossbowArrow2>& c) { c.Base<Arrow>().Field("hasAttach", &CrossbowArrow2::hasAttach).Field("hasPin", &CrossbowArrow2::hasPin).Field("force", &CrossbowArrow2::force); }
+void CrossbowArrow2::Describe(Class<CrossbowArrow2>& c) {
+  c.Base<Arrow>()
+      .Field("hasAttach", &CrossbowArrow2::hasAttach)
+      .Field("hasPin", &CrossbowArrow2::hasPin)
+      .Field("force", &CrossbowArrow2::force);
+}
 
 void CrossbowArrow2::OnWake() { rb = Get<RigidBody>(); }
 

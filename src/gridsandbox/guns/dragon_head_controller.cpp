@@ -4,7 +4,9 @@
 
 using namespace engine;
 
-void DragonHeadController::Describe(Class<DragonHeadController>& c) { c.Base<ItemController>().Field("TimeDetele", &DragonHeadController::TimeDetele); }
+void DragonHeadController::Describe(Class<DragonHeadController>& c) {
+  c.Base<ItemController>().Field("TimeDetele", &DragonHeadController::TimeDetele);
+}
 
 void DragonHeadController::Initialization() {
   ItemController::Initialization();

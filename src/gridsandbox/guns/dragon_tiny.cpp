@@ -26,7 +26,15 @@ void DragonTiny::DestroyOject() {
   Missile::DestroyOject();
 }
 
-void DragonTinyController::Describe(Class<DragonTinyController>& c) { c.Base<ItemController>().Field("currentDragon", &DragonTinyController::currentDragon).Field("lockRange", &DragonTinyController::lockRange).Field("TimeAutoAttack", &DragonTinyController::TimeAutoAttack).Field("spriteRange", &DragonTinyController::spriteRange).Field("isActived", &DragonTinyController::isActived).Operation("ActiveMissile", &DragonTinyController::ActiveMissile); }
+void DragonTinyController::Describe(Class<DragonTinyController>& c) {
+  c.Base<ItemController>()
+      .Field("currentDragon", &DragonTinyController::currentDragon)
+      .Field("lockRange", &DragonTinyController::lockRange)
+      .Field("TimeAutoAttack", &DragonTinyController::TimeAutoAttack)
+      .Field("spriteRange", &DragonTinyController::spriteRange)
+      .Field("isActived", &DragonTinyController::isActived)
+      .Operation("ActiveMissile", &DragonTinyController::ActiveMissile);
+}
 
 void DragonTinyController::Initialization() {
   ItemController::Initialization();

@@ -9,7 +9,9 @@
 
 using namespace engine;
 
-void ElectricGun::Describe(Class<ElectricGun>& c) { c.Base<ChargingGun>().Field("electricApear", &ElectricGun::electricApear); }
+void ElectricGun::Describe(Class<ElectricGun>& c) {
+  c.Base<ChargingGun>().Field("electricApear", &ElectricGun::electricApear);
+}
 
 void ElectricGun::Active() {
   constexpr float kChargeSeconds = 0.5F;
@@ -23,7 +25,14 @@ void ElectricGun::Arm(Object& ball) const {
   charge->level = level;
 }
 
-void ElectricBall::Describe(Class<ElectricBall>& c) { c.Field("radius", &ElectricBall::radius).Field("damage", &ElectricBall::damage).Field("level", &ElectricBall::level).Field("clip", &ElectricBall::clip).Field("electricBodyPrefap", &ElectricBall::electricBodyPrefap).Field("electricExplosion", &ElectricBall::electricExplosion); }
+void ElectricBall::Describe(Class<ElectricBall>& c) {
+  c.Field("radius", &ElectricBall::radius)
+      .Field("damage", &ElectricBall::damage)
+      .Field("level", &ElectricBall::level)
+      .Field("clip", &ElectricBall::clip)
+      .Field("electricBodyPrefap", &ElectricBall::electricBodyPrefap)
+      .Field("electricExplosion", &ElectricBall::electricExplosion);
+}
 
 void ElectricBall::OnTriggerBegin(Collider& other) {
   if (other.IsTrigger() || IsDoomed()) return;

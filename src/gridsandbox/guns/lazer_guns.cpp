@@ -15,7 +15,12 @@ constexpr float kRayPush = 5000;
 constexpr float kBeamSeconds = 0.25F;
 }  // namespace
 
-void LazerGun::Describe(Class<LazerGun>& c) { c.Base<RangedWallController>().Field("shotSound", &LazerGun::shotSound).Field("shotPoint", &LazerGun::shotPoint).Field("m_lazerBeam", &LazerGun::m_lazerBeam); }
+void LazerGun::Describe(Class<LazerGun>& c) {
+  c.Base<RangedWallController>()
+      .Field("shotSound", &LazerGun::shotSound)
+      .Field("shotPoint", &LazerGun::shotPoint)
+      .Field("m_lazerBeam", &LazerGun::m_lazerBeam);
+}
 
 void LazerGun::Active() {
   RangedWallController::Active();
@@ -42,7 +47,13 @@ void LazerGun::DoLazer(Vec2 start, Vec2 direction, const Object* ignored) {
   }
 }
 
-void LazerGun2::Describe(Class<LazerGun2>& c) { c.Base<RangedWallController>().Field("shotPoint", &LazerGun2::shotPoint).Field("shotSound", &LazerGun2::shotSound).Field("bullet", &LazerGun2::bullet).Field("shotForce", &LazerGun2::shotForce); }
+void LazerGun2::Describe(Class<LazerGun2>& c) {
+  c.Base<RangedWallController>()
+      .Field("shotPoint", &LazerGun2::shotPoint)
+      .Field("shotSound", &LazerGun2::shotSound)
+      .Field("bullet", &LazerGun2::bullet)
+      .Field("shotForce", &LazerGun2::shotForce);
+}
 
 void LazerGun2::Active() {
   RangedWallController::Active();

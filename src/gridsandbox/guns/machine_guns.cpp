@@ -12,7 +12,14 @@ using namespace engine;
 
 namespace grid {
 
-void MachineGun::Describe(Class<MachineGun>& c) { c.Base<RangedWallController>().Field("bullet", &MachineGun::bullet).Field("shotSound", &MachineGun::shotSound).Field("shotForce", &MachineGun::shotForce).Field("shotEffect", &MachineGun::shotEffect).Field("m_anim", &MachineGun::m_anim); }
+void MachineGun::Describe(Class<MachineGun>& c) {
+  c.Base<RangedWallController>()
+      .Field("bullet", &MachineGun::bullet)
+      .Field("shotSound", &MachineGun::shotSound)
+      .Field("shotForce", &MachineGun::shotForce)
+      .Field("shotEffect", &MachineGun::shotEffect)
+      .Field("m_anim", &MachineGun::m_anim);
+}
 
 void MachineGun::Active() {
   RangedWallController::Active();
@@ -26,11 +33,20 @@ void MachineGun::Active() {
 
 }  // namespace grid
 
-void MachineGunController::Describe(Class<MachineGunController>& c) { c.Base<MachineGun>().Field("shotPoint", &MachineGunController::shotPoint); }
+void MachineGunController::Describe(Class<MachineGunController>& c) {
+  c.Base<MachineGun>().Field("shotPoint", &MachineGunController::shotPoint);
+}
 
-void MachineGunController2::Describe(Class<MachineGunController2>& c) { c.Base<MachineGun>().Field("shotPoints", &MachineGunController2::shotPoints); }
+void MachineGunController2::Describe(Class<MachineGunController2>& c) {
+  c.Base<MachineGun>().Field("shotPoints", &MachineGunController2::shotPoints);
+}
 
-void MachineBullet::Describe(Class<MachineBullet>& c) { c.Base<Bullet>().Field("impactPrefap", &MachineBullet::impactPrefap).Field("targetCount", &MachineBullet::targetCount).Field("force", &MachineBullet::force); }
+void MachineBullet::Describe(Class<MachineBullet>& c) {
+  c.Base<Bullet>()
+      .Field("impactPrefap", &MachineBullet::impactPrefap)
+      .Field("targetCount", &MachineBullet::targetCount)
+      .Field("force", &MachineBullet::force);
+}
 
 void MachineBullet::OnTriggerBegin(Collider& other) {
   // Walkers and traps are surrounded by unseen sensors.

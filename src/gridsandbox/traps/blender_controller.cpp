@@ -11,7 +11,14 @@
 
 using namespace engine;
 
-void BlenderController::Describe(Class<BlenderController>& c) { c.Base<ItemController>().Field("sawBlenders", &BlenderController::sawBlenders).Field("speed", &BlenderController::speed).Field("pullForce", &BlenderController::pullForce).Field("pivotHole", &BlenderController::pivotHole).Field("attackDuration", &BlenderController::attackDuration); }
+void BlenderController::Describe(Class<BlenderController>& c) {
+  c.Base<ItemController>()
+      .Field("sawBlenders", &BlenderController::sawBlenders)
+      .Field("speed", &BlenderController::speed)
+      .Field("pullForce", &BlenderController::pullForce)
+      .Field("pivotHole", &BlenderController::pivotHole)
+      .Field("attackDuration", &BlenderController::attackDuration);
+}
 
 void BlenderController::Setup(const Localization& variant, int levelIndex, Vec2 point) {
   ItemController::Setup(variant, levelIndex, point);
@@ -30,7 +37,9 @@ void BlenderController::OnTriggerBegin(Collider& other) {
   grid::PullToward(*limb, pivotHole->Position(), pullForce);
 }
 
-void SawBlender::Describe(Class<SawBlender>& c) { c.Field("Dame", &SawBlender::Dame).Field("CoinGet", &SawBlender::CoinGet); }
+void SawBlender::Describe(Class<SawBlender>& c) {
+  c.Field("Dame", &SawBlender::Dame).Field("CoinGet", &SawBlender::CoinGet);
+}
 
 void SawBlender::Attack(float stepSeconds) {
   constexpr float kStepsPerTurn = 36;

@@ -20,7 +20,11 @@ constexpr float kLoweringSeconds = 1.5F;
 constexpr float kLiftingSeconds = 1;
 }  // namespace
 
-void MaidenChairController::Describe(Class<MaidenChairController>& c) { c.Base<SeatTrap>().Field("bodyPaths", &MaidenChairController::bodyPaths).Field("Force", &MaidenChairController::Force); }
+void MaidenChairController::Describe(Class<MaidenChairController>& c) {
+  c.Base<SeatTrap>()
+      .Field("bodyPaths", &MaidenChairController::bodyPaths)
+      .Field("Force", &MaidenChairController::Force);
+}
 
 void MaidenChairController::OnCaught(BodyPath& head) { bodyPaths = head.GetAllPath(); }
 
@@ -34,7 +38,15 @@ void MaidenChairController::UpdateControlelr() {
   }
 }
 
-void ElictricChair::Describe(Class<ElictricChair>& c) { c.Base<MaidenChairController>().Field("GimLeftHand", &ElictricChair::GimLeftHand).Field("GimRightHand", &ElictricChair::GimRightHand).Field("Hat", &ElictricChair::Hat).Field("electricBodyPrefap", &ElictricChair::electricBodyPrefap).Field("lightingSound", &ElictricChair::lightingSound).Operation("OnFaddeOut", &ElictricChair::OnFaddeOut); }
+void ElictricChair::Describe(Class<ElictricChair>& c) {
+  c.Base<MaidenChairController>()
+      .Field("GimLeftHand", &ElictricChair::GimLeftHand)
+      .Field("GimRightHand", &ElictricChair::GimRightHand)
+      .Field("Hat", &ElictricChair::Hat)
+      .Field("electricBodyPrefap", &ElictricChair::electricBodyPrefap)
+      .Field("lightingSound", &ElictricChair::lightingSound)
+      .Operation("OnFaddeOut", &ElictricChair::OnFaddeOut);
+}
 
 void ElictricChair::OnCaught(BodyPath& head) {
   MaidenChairController::OnCaught(head);

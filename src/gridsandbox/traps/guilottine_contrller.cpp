@@ -14,7 +14,14 @@ constexpr float kRiseSeconds = 1;
 constexpr float kJawOpeningSeconds = 1.3F;
 }  // namespace
 
-void GuilottineContrller::Describe(Class<GuilottineContrller>& c) { c.Base<ThresholdTrap>().Field("attack", &GuilottineContrller::attack).Field("m_exeRb", &GuilottineContrller::m_exeRb).Field("startPoint", &GuilottineContrller::startPoint).Field("endPoint", &GuilottineContrller::endPoint).Field("curve", &GuilottineContrller::curve); }
+void GuilottineContrller::Describe(Class<GuilottineContrller>& c) {
+  c.Base<ThresholdTrap>()
+      .Field("attack", &GuilottineContrller::attack)
+      .Field("m_exeRb", &GuilottineContrller::m_exeRb)
+      .Field("startPoint", &GuilottineContrller::startPoint)
+      .Field("endPoint", &GuilottineContrller::endPoint)
+      .Field("curve", &GuilottineContrller::curve);
+}
 
 void GuilottineContrller::Active() {
   ThresholdTrap::Active();
@@ -43,7 +50,13 @@ Routine GuilottineContrller::DropAndRise() {
   isActive = false;
 }
 
-void PendulumAxeController::Describe(Class<PendulumAxeController>& c) { c.Base<GuilottineContrller>().Field("Xoay", &PendulumAxeController::Xoay).Field("First", &PendulumAxeController::First).Field("Sec", &PendulumAxeController::Sec).Field("speed", &PendulumAxeController::speed); }
+void PendulumAxeController::Describe(Class<PendulumAxeController>& c) {
+  c.Base<GuilottineContrller>()
+      .Field("Xoay", &PendulumAxeController::Xoay)
+      .Field("First", &PendulumAxeController::First)
+      .Field("Sec", &PendulumAxeController::Sec)
+      .Field("speed", &PendulumAxeController::speed);
+}
 
 void PendulumAxeController::StartActive() {
   if (std::exchange(isXoay, true)) return;
@@ -53,7 +66,12 @@ void PendulumAxeController::StartActive() {
   TweenLocalRotate(*Xoay, 0, speed).Linear().Delay(3 * speed).OnComplete(this, [this] { isXoay = isActive = false; });
 }
 
-void CaimanController::Describe(Class<CaimanController>& c) { c.Base<GuilottineContrller>().Field("jaw", &CaimanController::jaw).Field("EndPos", &CaimanController::EndPos).Field("timeTap", &CaimanController::timeTap); }
+void CaimanController::Describe(Class<CaimanController>& c) {
+  c.Base<GuilottineContrller>()
+      .Field("jaw", &CaimanController::jaw)
+      .Field("EndPos", &CaimanController::EndPos)
+      .Field("timeTap", &CaimanController::timeTap);
+}
 
 void CaimanController::StartActive() {
   grid::PlayEffectSound(pushSounds);

@@ -16,7 +16,12 @@ constexpr float kPinSeconds = 1;
 constexpr float kRestSeconds = 1;
 }  // namespace
 
-void MornignStartControllerLevel2::Describe(Class<MornignStartControllerLevel2>& c) { c.Base<MeleeAttackController>().Field("pushAudioClip", &MornignStartControllerLevel2::pushAudioClip).Field("m_anim", &MornignStartControllerLevel2::m_anim).Operation("Release", &MornignStartControllerLevel2::Release); }
+void MornignStartControllerLevel2::Describe(Class<MornignStartControllerLevel2>& c) {
+  c.Base<MeleeAttackController>()
+      .Field("pushAudioClip", &MornignStartControllerLevel2::pushAudioClip)
+      .Field("m_anim", &MornignStartControllerLevel2::m_anim)
+      .Operation("Release", &MornignStartControllerLevel2::Release);
+}
 
 void MornignStartControllerLevel2::Active() {
   MeleeAttackController::Active();
@@ -26,7 +31,9 @@ void MornignStartControllerLevel2::Active() {
 
 void MornignStartControllerLevel2::Release() { m_anim->SetTrigger("release"); }
 
-void MorningstartAttack::Describe(Class<MorningstartAttack>& c) { c.Field("controller", &MorningstartAttack::controller).Field("attackThreshold", &MorningstartAttack::attackThreshold); }
+void MorningstartAttack::Describe(Class<MorningstartAttack>& c) {
+  c.Field("controller", &MorningstartAttack::controller).Field("attackThreshold", &MorningstartAttack::attackThreshold);
+}
 
 void MorningstartAttack::OnFrame() {
   if (!isActive && controller->health > 0 && bodyPaths.Count() > attackThreshold) Run(Strike());

@@ -15,7 +15,15 @@ constexpr float kLinksShortening = 9;
 
 void MoringstarController1::Describe(Class<MoringstarController1>& c) { c.Base<MeleeAttackController>(); }
 
-void MorningstarController::Describe(Class<MorningstarController>& c) { c.Base<MeleeAttackController>().Field("joins", &MorningstarController::joins).Field("ropeBrights", &MorningstarController::ropeBrights).Field("minLong", &MorningstarController::minLong).Field("maxLong", &MorningstarController::maxLong).Field("minShort", &MorningstarController::minShort).Field("maxShort", &MorningstarController::maxShort); }
+void MorningstarController::Describe(Class<MorningstarController>& c) {
+  c.Base<MeleeAttackController>()
+      .Field("joins", &MorningstarController::joins)
+      .Field("ropeBrights", &MorningstarController::ropeBrights)
+      .Field("minLong", &MorningstarController::minLong)
+      .Field("maxLong", &MorningstarController::maxLong)
+      .Field("minShort", &MorningstarController::minShort)
+      .Field("maxShort", &MorningstarController::maxShort);
+}
 
 void MorningstarController::PlacementCompleted() {
   MeleeAttackController::PlacementCompleted();

@@ -8,7 +8,12 @@
 
 using namespace engine;
 
-void SawBladeController::Describe(Class<SawBladeController>& c) { c.Base<MeleeAttackController>().Field("speed", &SawBladeController::speed).Field("join", &SawBladeController::join).Field("attackForce", &SawBladeController::attackForce); }
+void SawBladeController::Describe(Class<SawBladeController>& c) {
+  c.Base<MeleeAttackController>()
+      .Field("speed", &SawBladeController::speed)
+      .Field("join", &SawBladeController::join)
+      .Field("attackForce", &SawBladeController::attackForce);
+}
 
 void SawBladeController::Setup(const Localization& variant, int levelIndex, Vec2 point) {
   MeleeAttackController::Setup(variant, levelIndex, point);

@@ -11,7 +11,12 @@ using namespace engine;
 
 namespace grid {
 
-void SeatTrap::Describe(Class<SeatTrap>& c) { c.Base<ItemController>().Field("Gim", &SeatTrap::Gim).Field("IsGim", &SeatTrap::IsGim).Field("attackDuration", &SeatTrap::attackDuration); }
+void SeatTrap::Describe(Class<SeatTrap>& c) {
+  c.Base<ItemController>()
+      .Field("Gim", &SeatTrap::Gim)
+      .Field("IsGim", &SeatTrap::IsGim)
+      .Field("attackDuration", &SeatTrap::attackDuration);
+}
 
 void SeatTrap::OnTriggerBegin(Collider& other) {
   const auto limb = other.Get<BodyPath>();
@@ -34,7 +39,9 @@ void SeatTrap::Strap(Object& anchor, const BodyPath& limb) {
 
 }  // namespace grid
 
-void GarroteController::Describe(Class<GarroteController>& c) { c.Base<SeatTrap>().Field("push", &GarroteController::push); }
+void GarroteController::Describe(Class<GarroteController>& c) {
+  c.Base<SeatTrap>().Field("push", &GarroteController::push);
+}
 
 void GarroteController::UpdateControlelr() {
   if (IsActionDue()) Active();

@@ -28,7 +28,20 @@ void GoLimp(const BodyPath& limb) {
 
 }  // namespace
 
-void SphericalShip::Describe(Class<SphericalShip>& c) { c.Base<ItemController>().Field("pivotHole", &SphericalShip::pivotHole).Field("pullForce", &SphericalShip::pullForce).Field("BodyPaths", &SphericalShip::BodyPaths).Field("hutObj", &SphericalShip::hutObj).Field("lib", &SphericalShip::lib).Field("timeLibOpen", &SphericalShip::timeLibOpen).Field("collider2D", &SphericalShip::collider2D).Field("particleSmoke", &SphericalShip::particleSmoke).Field("body", &SphericalShip::body).Field("shakeSound", &SphericalShip::shakeSound).Operation("OnEndTime", &SphericalShip::OnEndTime); }
+void SphericalShip::Describe(Class<SphericalShip>& c) {
+  c.Base<ItemController>()
+      .Field("pivotHole", &SphericalShip::pivotHole)
+      .Field("pullForce", &SphericalShip::pullForce)
+      .Field("BodyPaths", &SphericalShip::BodyPaths)
+      .Field("hutObj", &SphericalShip::hutObj)
+      .Field("lib", &SphericalShip::lib)
+      .Field("timeLibOpen", &SphericalShip::timeLibOpen)
+      .Field("collider2D", &SphericalShip::collider2D)
+      .Field("particleSmoke", &SphericalShip::particleSmoke)
+      .Field("body", &SphericalShip::body)
+      .Field("shakeSound", &SphericalShip::shakeSound)
+      .Operation("OnEndTime", &SphericalShip::OnEndTime);
+}
 
 void SphericalShip::Setup(const Localization& variant, int levelIndex, Vec2 point) {
   ItemController::Setup(variant, levelIndex, point);

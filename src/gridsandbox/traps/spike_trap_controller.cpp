@@ -17,7 +17,17 @@ constexpr int kSpikeDamage = 20;
 constexpr float kFlingForce = 5000;
 }  // namespace
 
-void SpikeTrapController::Describe(Class<SpikeTrapController>& c) { c.Base<MeleeAttackController>().Field("currentLocaliation", &SpikeTrapController::currentLocaliation).Field("processing", &SpikeTrapController::processing).Field("start", &SpikeTrapController::start).Field("end", &SpikeTrapController::end).Field("allSpikes", &SpikeTrapController::allSpikes).Field("slashTime", &SpikeTrapController::slashTime).Field("curve", &SpikeTrapController::curve).Field("thrustSound", &SpikeTrapController::thrustSound); }
+void SpikeTrapController::Describe(Class<SpikeTrapController>& c) {
+  c.Base<MeleeAttackController>()
+      .Field("currentLocaliation", &SpikeTrapController::currentLocaliation)
+      .Field("processing", &SpikeTrapController::processing)
+      .Field("start", &SpikeTrapController::start)
+      .Field("end", &SpikeTrapController::end)
+      .Field("allSpikes", &SpikeTrapController::allSpikes)
+      .Field("slashTime", &SpikeTrapController::slashTime)
+      .Field("curve", &SpikeTrapController::curve)
+      .Field("thrustSound", &SpikeTrapController::thrustSound);
+}
 
 void SpikeTrapController::OnTriggerBegin(Collider& other) {
   if (other.Get<BodyPath>() && !processing && isRunning && health > 0) Active();
@@ -55,7 +65,9 @@ void SpikeTrapController::MoveSpikes(float share) {
   }
 }
 
-void SpikeTrapBody::Describe(Class<SpikeTrapBody>& c) { c.Field("controller", &SpikeTrapBody::controller).Field("isHit", &SpikeTrapBody::isHit); }
+void SpikeTrapBody::Describe(Class<SpikeTrapBody>& c) {
+  c.Field("controller", &SpikeTrapBody::controller).Field("isHit", &SpikeTrapBody::isHit);
+}
 
 void SpikeTrapBody::OnStart() { controller = GetInParents<ItemController>(); }
 

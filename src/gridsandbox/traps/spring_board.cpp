@@ -9,7 +9,15 @@
 
 using namespace engine;
 
-void SpringBoard::Describe(Class<SpringBoard>& c) { c.Base<MeleeAttackController>().Field("SpringDirection", &SpringBoard::SpringDirection).Field("pushForce", &SpringBoard::pushForce).Field("pushAudioClip", &SpringBoard::pushAudioClip).Field("m_anim", &SpringBoard::m_anim).Field("attackThreshold", &SpringBoard::attackThreshold).Field("duration", &SpringBoard::duration); }
+void SpringBoard::Describe(Class<SpringBoard>& c) {
+  c.Base<MeleeAttackController>()
+      .Field("SpringDirection", &SpringBoard::SpringDirection)
+      .Field("pushForce", &SpringBoard::pushForce)
+      .Field("pushAudioClip", &SpringBoard::pushAudioClip)
+      .Field("m_anim", &SpringBoard::m_anim)
+      .Field("attackThreshold", &SpringBoard::attackThreshold)
+      .Field("duration", &SpringBoard::duration);
+}
 
 void SpringBoard::UpdateControlelr() {
   if (isActive) {

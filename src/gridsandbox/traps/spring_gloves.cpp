@@ -12,7 +12,15 @@
 
 using namespace engine;
 
-void SpringGloves::Describe(Class<SpringGloves>& c) { c.Base<ThresholdTrap>().Field("punchEffect", &SpringGloves::punchEffect).Field("m_line", &SpringGloves::m_line).Field("_start", &SpringGloves::_start).Field("_end", &SpringGloves::_end).Field("m_anim", &SpringGloves::m_anim).Field("pushForce", &SpringGloves::pushForce); }
+void SpringGloves::Describe(Class<SpringGloves>& c) {
+  c.Base<ThresholdTrap>()
+      .Field("punchEffect", &SpringGloves::punchEffect)
+      .Field("m_line", &SpringGloves::m_line)
+      .Field("_start", &SpringGloves::_start)
+      .Field("_end", &SpringGloves::_end)
+      .Field("m_anim", &SpringGloves::m_anim)
+      .Field("pushForce", &SpringGloves::pushForce);
+}
 
 void SpringGloves::UpdateControlelr() {
   ThresholdTrap::UpdateControlelr();
@@ -26,7 +34,8 @@ void SpringGloves::Active() {
   const Vec2 ahead = object().Right();
   for (const auto& collider : bodyPaths.Colliders()) {
     grid::Push(*collider, ahead * pushForce);
-    collider->Get<BodyPath>()->currentState->AttackToBody(collider->ClosestPoint(Position()), -ahead, GetRandomDamageInRange(), level);
+    collider->Get<BodyPath>()->currentState->AttackToBody(collider->ClosestPoint(Position()), -ahead,
+                                                          GetRandomDamageInRange(), level);
   }
   m_anim->SetTrigger("active");
   grid::PlayEffectSound(pushSounds);

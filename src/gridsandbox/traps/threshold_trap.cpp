@@ -6,7 +6,11 @@ using namespace engine;
 
 namespace grid {
 
-void ThresholdTrap::Describe(Class<ThresholdTrap>& c) { c.Base<MeleeAttackController>().Field("attackThreshold", &ThresholdTrap::attackThreshold).Field("pushSounds", &ThresholdTrap::pushSounds); }
+void ThresholdTrap::Describe(Class<ThresholdTrap>& c) {
+  c.Base<MeleeAttackController>()
+      .Field("attackThreshold", &ThresholdTrap::attackThreshold)
+      .Field("pushSounds", &ThresholdTrap::pushSounds);
+}
 
 void ThresholdTrap::OnTriggerEnd(Collider& other) {
   if (bodyPaths.Leave(other)) isActive = false;

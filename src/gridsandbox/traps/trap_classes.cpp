@@ -16,7 +16,8 @@
 
 void RegisterGridTraps(engine::Registry& r) {
   r.Add<MeleeAttackController, MeleAttack, MeleAttackUp, TriggerAttack, AxeController, ConnectTriggerAttack>();
-  r.Add<MaidenChairController, ElictricChair, GarroteController, SphericalShip, BlenderController, SawBlender, ForceHut>();
+  r.Add<MaidenChairController, ElictricChair, GarroteController, SphericalShip, BlenderController, SawBlender,
+        ForceHut>();
   r.Add<GuilottineContrller, PendulumAxeController, CaimanController, SpringBoard, SpringGloves>();
   r.Add<SpikeTrapController, SpikeTrapBody, MornignStartControllerLevel2, MorningstartAttack>();
   r.Add<SawBladeController, SawBlade, MoringstarController1, MorningstarController, RopeMorningStar>();

@@ -22,21 +22,34 @@ void Spin(Object& ball) {
 
 }  // namespace
 
-void KusarigamaController::Describe(Class<KusarigamaController>& c) { c.Base<MeleeAttackController>().Field("ball", &KusarigamaController::ball).Field("Force", &KusarigamaController::Force); }
+void KusarigamaController::Describe(Class<KusarigamaController>& c) {
+  c.Base<MeleeAttackController>()
+      .Field("ball", &KusarigamaController::ball)
+      .Field("Force", &KusarigamaController::Force);
+}
 
 void KusarigamaController::UpdateControlelr() {
   ball->AddForce(ball->Velocity() * Force * FrameTime());
   SpendPeriodically();
 }
 
-void LonYoyoController::Describe(Class<LonYoyoController>& c) { c.Base<MeleeAttackController>().Field("ballTrans", &LonYoyoController::ballTrans); }
+void LonYoyoController::Describe(Class<LonYoyoController>& c) {
+  c.Base<MeleeAttackController>().Field("ballTrans", &LonYoyoController::ballTrans);
+}
 
 void LonYoyoController::Initialization() {
   MeleeAttackController::Initialization();
   Spin(*ballTrans);
 }
 
-void SoulEaterCotroller::Describe(Class<SoulEaterCotroller>& c) { c.Base<MeleeAttackController>().Field("ballTrans", &SoulEaterCotroller::ballTrans).Field("ball", &SoulEaterCotroller::ball).Field("currentTarget", &SoulEaterCotroller::currentTarget).Field("attackRange", &SoulEaterCotroller::attackRange).Field("spriteRange", &SoulEaterCotroller::spriteRange); }
+void SoulEaterCotroller::Describe(Class<SoulEaterCotroller>& c) {
+  c.Base<MeleeAttackController>()
+      .Field("ballTrans", &SoulEaterCotroller::ballTrans)
+      .Field("ball", &SoulEaterCotroller::ball)
+      .Field("currentTarget", &SoulEaterCotroller::currentTarget)
+      .Field("attackRange", &SoulEaterCotroller::attackRange)
+      .Field("spriteRange", &SoulEaterCotroller::spriteRange);
+}
 
 void SoulEaterCotroller::Setup(const Localization& variant, float range, int levelIndex, Vec2 point) {
   ItemController::Setup(variant, range, levelIndex, point);
