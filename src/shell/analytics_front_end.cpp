@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log.h"
+#include "engine/scene/describe.h"
 #include "services/mediation.h"
 #include "services/services.h"
 
@@ -17,6 +18,24 @@ void Send(const string& event, const std::vector<services::Parameter>& parameter
 string Truth(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
+
+void AnalyticsFrontEnd::Describe(engine::Class<AnalyticsFrontEnd>& c) {
+  using Self = AnalyticsFrontEnd;
+  // The events that the game does not send by itself are left to content.
+  c.Operation("ClickLowRate", &Self::ClickLowRate)
+      .Operation("ShowReward", static_cast<void (Self::*)(bool, const string&)>(&Self::ShowReward))
+      .Operation("RewardSuccess", static_cast<void (Self::*)(const string&, const string&)>(&Self::RewardSuccess))
+      .Operation("UIAppear", &Self::UIAppear)
+      .Operation("LevelPassed", &Self::LevelPassed)
+      .Operation("LevelFailed", &Self::LevelFailed)
+      .Operation("IntersialSuccess", &Self::IntersialSuccess)
+      .Operation("SetUserProperty", &Self::SetUserProperty)
+      .Operation("setMaxLevel", &Self::setMaxLevel)
+      .Operation("setLastLevel", &Self::setLastLevel)
+      .Operation("lastPlacement", &Self::lastPlacement)
+      .Operation("totalIntertisal", &Self::totalIntertisal)
+      .Operation("total_rewarded_ads", &Self::total_rewarded_ads);
+}
 
 void AnalyticsFrontEnd::OnWake() {
   if (instance) return object().Destroy();

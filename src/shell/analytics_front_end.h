@@ -14,6 +14,7 @@ class AnalyticsFrontEnd : public engine::Component {
   /// Without one, events are not sent.
   static inline engine::Ref<AnalyticsFrontEnd> instance;
 
+  static void Describe(engine::Class<AnalyticsFrontEnd>& c);
   void OnWake() override;
   /// It only goes when the game quits, and then reports the time spent.
   void OnDestroy() override;

@@ -1,16 +1,22 @@
 #include <fmt/format.h>
 
+#include "engine/audio/mixer.h"
 #include "engine/input/feed.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
+#include "shell/car/camera_controller.h"
 #include "shell/car/car_controller.h"
 #include "shell/car/car_mode_manager.h"
 #include "shell/car/course_triggers.h"
 #include "shell/car/main_menu.h"
+#include "shell/car/object_manager.h"
+#include "support/driving.h"
 #include "support/game_test.h"
 
 using namespace engine;
+using driving::DriveWithCare;
+using driving::Hold;
 
 namespace {
 
@@ -19,25 +25,6 @@ Ref<CarModeManager> TheRun() { return CarModeManager::Instance(); }
 float Metres() { return Car()->Position().x - Car()->StartPos.x; }
 bool ResultShows() { return TheRun()->gameOverUI->IsActive(); }
 bool IsLocked(const char* entry) { return FindObject(entry)->Child("lock")->IsActive(); }
-
-void Hold(TestGame& game, const std::string& pedal) {
-  const auto controls = game.Controls();
-  const auto found = std::ranges::find(controls, pedal, &harness::Control::name);
-  ASSERT_NE(found, controls.end());
-  game.Down(0, found->pixel);
-}
-
-/// Full gas until the run ends, lifting whenever the nose rears up.
-void DriveWithCare(TestGame& game) {
-  const auto isRearing = [] { return Car()->Angle() > 40; };
-  for (int burst = 0; burst < 100 && !TheRun()->isDie; ++burst) {
-    Hold(game, "Gas");
-    game.WaitUntil([&] { return isRearing() || TheRun()->isDie; }, 60);
-    game.Up(0);
-    game.RunFrames(1);
-    game.WaitUntil([&] { return !isRearing() || TheRun()->isDie; }, 5);
-  }
-}
 
 TEST(CarCourse, GasRampsUpAndDrainsTheTankWithoutCans) {
   TestGame game(kCarCourse);
@@ -162,11 +149,34 @@ TEST(CarCourse, AnObstacleBurstsUpwardWhenStruck) {
   EXPECT_GT(crates->collider2Ds.back()->Position().y, 2);
 }
 
+TEST(CarCourse, TheStartLineAndTheFramingAreTheSameInAnyWindow) {
+  for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+    TestGame game(kCarCourse, {.screenSize = screen});
+    game.RunFrames(2);
+    EXPECT_NEAR(FindObject("sign2")->Position().x - Car()->StartPos.x, 100, 0.1) << screen.x;
+    const float metre = game.Screen({1, 0}).x - game.Screen({0, 0}).x;
+    EXPECT_NEAR(game.Screen(Car()->Position()).x / metre, 3 - FindFirst<CameraController>()->BonusOffset.x, 0.1);
+  }
+}
+
+TEST(CarCourse, ObjectsThatWereSwitchedOffAreReusedByName) {
+  TestGame game(kCarCourse);
+  const Ref<ObjectManager> objects = TheRun()->objectManager;
+  const Ref<Object> spare = objects->Generate("Vehicle", false);
+  EXPECT_FALSE(spare->IsActive());
+  EXPECT_EQ(objects->GetObject("Vehicle"), spare);
+  EXPECT_TRUE(spare->IsActive());
+  EXPECT_NE(objects->GetObject("Vehicle"), spare);
+  EXPECT_FALSE(objects->GetObject("Mars"));
+}
+
 TEST(CarMenu, BuyingChargesOnlyForWhatItUnlocks) {
   TestGame game(kCarMenu);
   EXPECT_TRUE(game.Shows("5000"));
   EXPECT_TRUE(IsLocked("Motorcycle"));
+  game.Wait(0.2F);
   game.Press("Tractor");
+  EXPECT_EQ(TimesPlayed("ui/click"), 1);
   EXPECT_THROW(game.Press("Buy"), std::runtime_error);
 
   game.Press("Motorcycle");

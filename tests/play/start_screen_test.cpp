@@ -9,6 +9,7 @@
 #include "services/services.h"
 #include "shell/ads/ads_intergration.h"
 #include "shell/loadscene_controller.h"
+#include "shell/start/choise_date_of_birth.h"
 #include "support/adverts.h"
 #include "support/game_test.h"
 
@@ -105,6 +106,25 @@ TEST(BirthPrompt, WaitsForAPlayerWhoChangesTheYear) {
   EXPECT_EQ(prefs::GetString("birth"), "1988");
   EXPECT_THAT(adverts::Logged(game, "start_mode"), ElementsAre(R"({"mode":"Kelmar"})"));
   EXPECT_TRUE(Arrives(game, kKelmar));
+}
+
+TEST(BirthPrompt, ThePlovikOneLinksToThePolicyAndConfirmsWithoutACountdown) {
+  TestGame game;
+  services::Get().settings.policyAddress = "https://policy.example";
+  const auto prompt = game.Build(R"({"extends": "ui/canvas", "active": false,
+    "components": {"Plovik::ChoiseDateOfBirth": {"input": "year", "prev": "before", "next": "after"}},
+    "children": [{"extends": "ui/label", "name": "before"}, {"extends": "ui/label", "name": "after"},
+                 {"extends": "ui/number_field", "name": "year", "params": {"text": "7"}}]})")
+                          ->Get<Plovik::ChoiseDateOfBirth>();
+  int confirmed = 0;
+  prompt->Show([&] { ++confirmed; });
+  prompt->ShowPolicy();
+  EXPECT_THAT(OpenedLinks(), ElementsAre("https://policy.example"));
+  game.Wait(9.9F);
+  EXPECT_THAT(game.Texts(), ElementsAre("1999", "2001", "7"));
+  EXPECT_EQ(confirmed, 0);
+  game.Wait(1);
+  EXPECT_EQ(confirmed, 1);
 }
 
 TEST(StartScreen, EveryModeCanBeEnteredAndLeftByHomeEvenWhileItIsStopped) {

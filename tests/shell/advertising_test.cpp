@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/template.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,7 @@
 #include "shell/ads/ads_reward.h"
 #include "shell/ads/native_ad_handler.h"
 #include "shell/ads/native_ads_item.h"
+#include "shell/ads/native_ads_manager.h"
 #include "shell/ads/reward_dialog_panel.h"
 #include "shell/ads/second_network_ads_controller.h"
 #include "shell/ads/second_network_formats.h"
@@ -169,6 +171,39 @@ TEST(Banner, CannotBeShownAgainInTheKelmarSandbox) {
   EXPECT_TRUE(BannerIsUp());
 }
 
+TEST(Banner, TheServicesOwnRetriesAndMakesTheBottomOneGiveWay) {
+  TestGame game(kStart);
+  int loads = 0;
+  Ads()->bannerController->OnBannerLoaded.Add(nullptr, [&] { ++loads; });
+  Simulate().noFill[AdFormat::kBanner] = true;
+  Ads()->bannerController->InitializeBannerAds();
+  game.Wait(1);
+  Simulate().noFill[AdFormat::kBanner] = false;
+  shell::RequestRewardedView(nullptr);
+  EXPECT_FALSE(BannerIsUp());
+  adverts::CompleteRewardedView(game);
+  EXPECT_TRUE(BannerIsUp());
+  game.Wait(5.5F);
+  EXPECT_EQ(loads, 0);
+  game.Wait(1);
+  EXPECT_EQ(loads, 1);
+}
+
+TEST(AnalyticsEvents, ContentCanSendThoseThatTheGameDoesNot) {
+  TestGame game(kStart);
+  constexpr const char* kButton = R"({"extends": "ui/canvas", "params": {"order": 99}, "children": [
+    {"extends": "ui/button", "name": "Send", "params": {"onClick": [
+      {"target": "Shell", "call": "LevelFailed", "args": ["yard", 12]},
+      {"target": "Shell", "call": "ShowReward", "args": [false, "shop"]},
+      {"target": "Shell", "call": "setLastLevel", "args": [4]}]}}]})";
+  InstantiateTree(Value::Parse(kButton, "test"), FindObject("Shell"));
+  game.Press("Send");
+  EXPECT_THAT(adverts::Logged(game, "level_failed "), ElementsAre(R"({"level":"yard","time_spent":"12"})"));
+  EXPECT_THAT(adverts::Logged(game, "show_rewarded_ads"),
+              ElementsAre(R"({"internet_available":"False","placement":"shop"})"));
+  EXPECT_EQ(adverts::Journal(game.DataFolder()).back().ToJson(), R"({"property":"level_max","value":"4"})");
+}
+
 TEST(RemoteValues, SoundOnesApplyAndTheRestChangeNothing) {
   struct Case {
     const char* gap;
@@ -230,6 +265,14 @@ TEST(NativeSlots, LoadInStagesAndAClickBringsTheNextCard) {
   EXPECT_FALSE(Ads()->openController->ingameAdsShowing);
 }
 
+TEST(NativeSlots, TheFirstCanLeadTheStagedLoad) {
+  TestGame game(harness::GameOptions{});
+  services::Get().settings.remoteValues.clear();
+  Ads()->nativeController->LoadFirstAds();
+  game.Wait(1);
+  EXPECT_THAT(adverts::Logged(game, "NativeApiSuccess"), ElementsAre(R"({"Success":"bar1"})", R"({"Success":"long"})"));
+}
+
 TEST(NativeSlots, RetryOnceAfterAFailure) {
   TestGame game(kStart);
   Simulate().noFill[AdFormat::kNative] = true;
@@ -280,6 +323,12 @@ TEST(SecondNetwork, LoadsAndShowsItsOwnFormatsWhenStarted) {
   game.Press("AdAction");
   EXPECT_EQ(adverts::Logged(game, "InterClicked").size(), 1U);
   EXPECT_FALSE(interstitial->loaded);
+
+  const auto rewarded = network->Get<RewardedInterstitialAdController>();
+  rewarded->LoadAds();
+  game.RunFrames(2);
+  rewarded->ShowAds();
+  EXPECT_TRUE(adverts::RewardedViewIsUp());
 }
 
 }  // namespace

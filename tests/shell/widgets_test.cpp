@@ -11,6 +11,7 @@
 #include "shell/widgets/tween_editor.h"
 #include "support/adverts.h"
 #include "support/game_test.h"
+#include "support/grid_room.h"
 
 namespace {
 
@@ -131,6 +132,16 @@ TEST(ShellWidgets, ANestedScrollViewHandsDragsAcrossItsAxisToItsParent) {
   drag({-10, 100});
   EXPECT_FLOAT_EQ(scrolled("inner").x, inner);
   EXPECT_LT(scrolled("outer").y, 0.8F);
+}
+
+TEST(ShellWidgets, TheUpgradeCentresPagesTurnByADragOnAList) {
+  GridRoom room;
+  room.Press("Upgrades");
+  const auto pages = FindObject("Pages")->Get<ui::ScrollView>();
+  room.Down(0, {640, 300});
+  room.RunFrames(1);
+  room.Glide(0, {340, 310}, 0.2F);
+  EXPECT_GT(pages->NormalizedPosition().x, 0.1F);
 }
 
 TEST(ShellWidgets, TheFirstSoundManagerThrottlesCreaturesAndSoundsButtons) {

@@ -16,8 +16,9 @@ void CameraController::Describe(Class<CameraController>& c) {
 }
 
 void CameraController::SetUp() {
-  const Vec2 start{Get<Camera>()->View().min.x + kStartMargin, vehiclePos->Position().y};
-  vehiclePos->SetPosition(start);
+  // The view comes to the vehicle, so that the start line and every distance are the same in any window.
+  const Vec2 start = vehiclePos->Position();
+  object().Translate({start.x - kStartMargin - Get<Camera>()->View().min.x, 0});
   vehiclePos->Get<CarController>()->StartPos = start;
   offset = Position() - start;
 }

@@ -8,7 +8,7 @@ class CameraController : public engine::Component {
   static void Describe(engine::Class<CameraController>& c);
   void OnFrame() override;
 
-  /// Puts the vehicle near the view's left edge, which becomes its start, and keeps that framing from then on.
+  /// Frames the vehicle near the view's left edge, and keeps it there from then on. Where it stands becomes its start.
   void SetUp();
   engine::Vec2 FinalOffset() const { return offset + BonusOffset; }
 

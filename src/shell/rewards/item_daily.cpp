@@ -1,11 +1,14 @@
 #include "shell/rewards/item_daily.h"
 
+#include "controls/item.h"
+#include "controls/template_icon.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/button.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "gridsandbox/upgrade_data_manager.h"
+#include "gridsandbox/item_object.h"
 #include "shell/ads/ads_intergration.h"
 #include "shell/ads/ads_reward.h"
 #include "shell/rewards/popup_daily_controller.h"
@@ -23,19 +26,20 @@ void ItemDaily::Describe(Class<ItemDaily>& c) {
       .Field("IsLock", &ItemDaily::IsLock)
       .Field("picture", &ItemDaily::picture)
       .Field("levelName", &ItemDaily::levelName)
+      .Field("kelmarPicture", &ItemDaily::kelmarPicture)
       .Field("kelmarName", &ItemDaily::kelmarName)
       .Operation("OnlickGetDaily", &ItemDaily::OnlickGetDaily)
       .Operation("OnlickGetReward", &ItemDaily::OnlickGetReward);
 }
 
-void ItemDaily::ShowGift(const UpgradeDataManager& tables, size_t day) {
-  if (day < tables.DailyDatas.size()) {
-    const DailyData& gift = tables.DailyDatas[day];
-    const LevelItem& level = gift.Item->Levels.at(gift.itemLevel);
-    picture->sprite = level.sprt;
-    levelName->text = level.itemLevelNamed;
-  }
-  if (day < tables.ItemKMLock.size()) kelmarName->text = "+ " + tables.ItemKMLock[day];
+void ItemDaily::ShowGift(const LevelItem& level) {
+  picture->sprite = level.sprt;
+  levelName->text = level.itemLevelNamed;
+}
+
+void ItemDaily::ShowGift(const controls::Item& item) {
+  controls::ComposeIcon(item.itemPrefap, *kelmarPicture, /*portrait=*/false);
+  kelmarName->text = item.itemName;
 }
 
 void ItemDaily::UpdateItem(bool isDone, bool IsSelected, bool ShowButtonAds) {

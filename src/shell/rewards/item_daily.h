@@ -4,17 +4,21 @@
 
 #include "engine/scene/component.h"
 
+namespace controls {
+struct Item;
+}
 namespace engine {
 class Animator;
 }
 namespace engine::ui {
 class Button;
+class Frame;
 class Image;
 class Text;
 }  // namespace engine::ui
 
 class PopupDailyController;
-class UpgradeDataManager;
+struct LevelItem;
 
 /// One day's slot of the daily reward. Its button works only while it is the selected one.
 class ItemDaily : public engine::Component {
@@ -22,8 +26,9 @@ class ItemDaily : public engine::Component {
   static void Describe(engine::Class<ItemDaily>& c);
   void OnWake() override { Lock->SetActive(IsLock); }
 
-  /// Pictures and names what that day grants.
-  void ShowGift(const UpgradeDataManager& tables, size_t day);
+  /// Picture and name what its day grants in the grid room, and in the Kelmar sandbox.
+  void ShowGift(const LevelItem& level);
+  void ShowGift(const controls::Item& item);
   void UpdateItem(bool isDone, bool IsSelected, bool ShowButtonAds);
 
   void OnlickGetDaily();
@@ -40,6 +45,7 @@ class ItemDaily : public engine::Component {
   bool IsLock = false;
   engine::Ref<engine::ui::Image> picture;
   engine::Ref<engine::ui::Text> levelName;
+  engine::Ref<engine::ui::Frame> kelmarPicture;
   engine::Ref<engine::ui::Text> kelmarName;
 };
 

@@ -18,7 +18,8 @@ constexpr const char* kCountedDayKey = "today";
 }  // namespace
 
 void PopupDailyController::Describe(Class<PopupDailyController>& c) {
-  c.Field("itemDailies", &PopupDailyController::itemDailies).Operation("Exit", &PopupDailyController::Exit);
+  c.Field("itemDailies", &PopupDailyController::itemDailies)
+.Field("kelmarItems", &PopupDailyController::kelmarItems_).Operation("Exit", &PopupDailyController::Exit);
 }
 
 void PopupDailyController::OnEnable() {
@@ -27,10 +28,20 @@ void PopupDailyController::OnEnable() {
     SetRewarded(0);
   }
   CountDay();
-  if (const auto upgrades = UpgradeDataManager::Instance()) {
-    for (size_t day = 0; day < itemDailies.size(); ++day) itemDailies[day]->ShowGift(*upgrades, day);
-  }
   UpDateItem();
+}
+
+void PopupDailyController::OnStart() {
+  const auto tables = UpgradeDataManager::Instance();
+  for (size_t day = 0; day < itemDailies.size(); ++day) {
+    if (day < tables->DailyDatas.size()) {
+      const DailyData& gift = tables->DailyDatas[day];
+      itemDailies[day]->ShowGift(gift.Item->Levels.at(gift.itemLevel));
+    }
+    if (day >= tables->ItemKMLock.size()) continue;
+    const auto item = std::ranges::find(kelmarItems_, tables->ItemKMLock[day], &controls::Item::itemName);
+    if (item != kelmarItems_.end()) itemDailies[day]->ShowGift(*item);
+  }
 }
 
 void PopupDailyController::CountDay() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "controls/item.h"
 #include "engine/scene/component.h"
 
 class ItemDaily;
@@ -11,6 +12,7 @@ class PopupDailyController : public engine::Component {
  public:
   static void Describe(engine::Class<PopupDailyController>& c);
   void OnEnable() override;
+  void OnStart() override;
 
   void UpDateItem();
   /// Grants the selected slot and selects the next. Does nothing once all are claimed.
@@ -33,6 +35,8 @@ class PopupDailyController : public engine::Component {
   void SaveDataUnlock();
 
   std::vector<engine::Ref<ItemDaily>> itemDailies;
+  /// The Kelmar bar's entries, among which the gifts' pictures are found.
+  std::vector<controls::Item> kelmarItems_;
   /// The slot whose claim is free.
   int dayPlayTotal = 0;
 };

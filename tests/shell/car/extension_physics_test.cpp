@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "support/game_test.h"
+#include "support/limbs.h"
 
 using namespace engine;
 using namespace ExtensionPhysics;
@@ -34,6 +35,24 @@ TEST(ExtensionPhysics, TorqueSettlesABodyFacingThePoint) {
     game.RunFrames(1);
   }
   EXPECT_NEAR(body->Angle(), -90, 1);
+}
+
+TEST(ExtensionPhysics, MeasuresCollisionsByMomentumAndSpeed) {
+  TestGame game;
+  const Ref<RigidBody> first = FloatingBody(game);
+  const Ref<RigidBody> second = FloatingBody(game);
+  first->AddImpulse({3, 4});
+  second->AddImpulse({0, -2});
+  second->object().SetPosition({1, 2});
+  EXPECT_FLOAT_EQ(DmgWithF(10, *first), 50);
+  EXPECT_FLOAT_EQ(DmgWithF(10, *first, second), 70);
+  EXPECT_FLOAT_EQ(TimeForSnV({1, 1}, 2, {4, 5}), 2.5F);
+
+  const TestContact touch(first->object(), second->object(), 1);
+  Contact contact = touch;
+  contact.relativeVelocity = {-6, 8};
+  EXPECT_FLOAT_EQ(DmgWithCollisionF(0.5F, contact), 5);
+  EXPECT_EQ(points({&contact, 1}), std::vector{Vec2(1, 2)});
 }
 
 }  // namespace
