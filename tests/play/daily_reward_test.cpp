@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/preferences.h"
+#include "engine/ui/frame.h"
 #include "gridsandbox/upgrade_data_manager.h"
+#include "shell/rewards/item_daily.h"
 #include "support/adverts.h"
 #include "support/sandbox.h"
 
@@ -77,6 +79,19 @@ TEST(DailyReward, VideosRunAheadOfTheDaysUpToTheSeventh) {
   EXPECT_EQ(adverts::Logged(game, "ItemUnlockedReward").size(), 7U);
 }
 
+TEST(DailyReward, EverySlotShowsBothItsGifts) {
+  const TemporaryFolder saves;
+  const Visit game(saves, {2026, 3, 1});
+  const auto tables = UpgradeDataManager::Instance();
+  for (size_t day = 0; const auto& slot : FindAll<ItemDaily>()) {
+    const DailyData& gift = tables->DailyDatas.at(day);
+    EXPECT_TRUE(game.Shows(gift.Item->Levels.at(gift.itemLevel).itemLevelNamed)) << day;
+    EXPECT_TRUE(game.Shows(tables->ItemKMLock.at(day))) << day;
+    EXPECT_FALSE(slot->kelmarPicture->object().Children().empty()) << day;
+    ++day;
+  }
+}
+
 TEST(DailyReward, EveryKelmarGiftIsAnItemOfThatBar) {
   const Sandbox game(kKelmar);
   for (const std::string& gift : UpgradeDataManager::Instance()->ItemKMLock) {
@@ -94,7 +109,7 @@ TEST(Shop, EachTabShowsItsOwnEntries) {
   for (const auto& [tab, bundles, titans, free] : tabs) {
     game.Press(tab);
     EXPECT_EQ(FindObject("DailyBundle") != nullptr, bundles) << tab;
-    EXPECT_EQ(FindObject("KelmarTitans") != nullptr, titans) << tab;
+    EXPECT_EQ(FindObject("Riveter") != nullptr, titans) << tab;
     EXPECT_EQ(FindObject("Free1") != nullptr, free) << tab;
   }
 }

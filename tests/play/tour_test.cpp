@@ -58,8 +58,14 @@ void BombTheGridRoom(Newcomer& game) {
   ASSERT_EQ(ActiveSceneIndex(), kGridRoom);
   const int coins = GameManager::totalGold();
   const int health = GridRoom::LimbHealth();
-  game.PressInTurn({"Bombs", "Cherry Bomb"});
-  for (const float x : {-3.0F, 0.0F, 3.0F}) game.TapWorld(GridRoom::PointOn(localization::bottom, x));
+  game.PressInTurn({"Bombs", "Missile"});  // The first daily gift.
+  const auto isPlaced = [] {
+    return std::ranges::any_of(FindAll<ItemSceneController>(),
+                               [](auto placed) { return placed->object().name == "Missile"; });
+  };
+  // A tap close to a walker grabs that instead.
+  for (float x = -5; x < 5 && !isPlaced(); x += 2) game.TapWorld(GridRoom::PointOn(localization::bottom, x));
+  EXPECT_TRUE(isPlaced());
   EXPECT_TRUE(game.WaitUntil([&] { return GridRoom::LimbHealth() != health && GameManager::totalGold() > coins; }, 30));
   game.PressInTurn({"PlayPause", "Home"});
 }
@@ -70,7 +76,9 @@ void TryTheDailyGiftInKelmar(Newcomer& game) {
   game.TapWorld({-1, 1.5});
   game.PressInTurn({"Tab Explosives", "Robo Bomb"});
   game.TapWorld({-5, 1});
-  ASSERT_TRUE(FindObject("Robo Bomb"));
+  const Ref<Object> bomb = SceneRoots().back();
+  EXPECT_EQ(bomb->name, "Robo Bomb");
+  EXPECT_TRUE(game.WaitUntil([&] { return !bomb; }, 30));
   EXPECT_TRUE(game.SeesAWound());
   game.PressInTurn({"Home", "Leave"});
 }

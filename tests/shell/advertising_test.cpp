@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/template.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
@@ -190,13 +189,12 @@ TEST(Banner, TheServicesOwnRetriesAndMakesTheBottomOneGiveWay) {
 }
 
 TEST(AnalyticsEvents, ContentCanSendThoseThatTheGameDoesNot) {
-  TestGame game(kStart);
-  constexpr const char* kButton = R"({"extends": "ui/canvas", "params": {"order": 99}, "children": [
+  TestGame game;
+  game.Build(R"({"extends": "ui/canvas", "name": "Shell", "components": {"AnalyticsFrontEnd": {}}, "children": [
     {"extends": "ui/button", "name": "Send", "params": {"onClick": [
       {"target": "Shell", "call": "LevelFailed", "args": ["yard", 12]},
       {"target": "Shell", "call": "ShowReward", "args": [false, "shop"]},
-      {"target": "Shell", "call": "setLastLevel", "args": [4]}]}}]})";
-  InstantiateTree(Value::Parse(kButton, "test"), FindObject("Shell"));
+      {"target": "Shell", "call": "setLastLevel", "args": [4]}]}}]})");
   game.Press("Send");
   EXPECT_THAT(adverts::Logged(game, "level_failed "), ElementsAre(R"({"level":"yard","time_spent":"12"})"));
   EXPECT_THAT(adverts::Logged(game, "show_rewarded_ads"),

@@ -5,7 +5,10 @@
 using namespace engine;
 
 void ObjectManager::Describe(Class<ObjectManager>& c) {
-  c.Field("objectPrefabs", &ObjectManager::objectPrefabs).Field("pooledObjs", &ObjectManager::pooledObjs).Operation("GetObject", &ObjectManager::GetObject).Operation("Generate", &ObjectManager::Generate);
+  c.Field("objectPrefabs", &ObjectManager::objectPrefabs)
+      .Field("pooledObjs", &ObjectManager::pooledObjs)
+      .Operation("GetObject", &ObjectManager::GetObject)
+      .Operation("Generate", &ObjectManager::Generate);
 }
 
 Ref<Object> ObjectManager::GetObject(const std::string& type) {

@@ -19,7 +19,8 @@ constexpr const char* kCountedDayKey = "today";
 
 void PopupDailyController::Describe(Class<PopupDailyController>& c) {
   c.Field("itemDailies", &PopupDailyController::itemDailies)
-.Field("kelmarItems", &PopupDailyController::kelmarItems_).Operation("Exit", &PopupDailyController::Exit);
+      .Field("kelmarItems", &PopupDailyController::kelmarItems_)
+      .Operation("Exit", &PopupDailyController::Exit);
 }
 
 void PopupDailyController::OnEnable() {

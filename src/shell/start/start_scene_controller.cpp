@@ -55,6 +55,7 @@ void StartSceneController::OnStart() {
   for (int index = 0; const auto& button : selectModeButtons) {
     button->SetupButton([this, chosen = index++] { SelectMode(chosen); });
   }
+  RollRight();  // The cards are centred, and may not all fit.
   if (!services::Get().settings.storeAddress.empty()) CheckForUpdate();
 }
 
