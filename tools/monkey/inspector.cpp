@@ -80,7 +80,8 @@ void Inspector::CheckRoom() {
   const Rect allowed = Rect::Around(room->Center(), room->Size() + Vec2{2, 2} * kDeepestInWall);
   for (const auto& body : FindAll<RigidBody>()) {
     const Vec2 center = body->CenterOfMass();
-    if (!body->IsDynamic() || !body->IsSimulated() || allowed.Contains(center)) continue;
+    // A frozen one is where the player pinned it, which may be in a wall.
+    if (!body->IsDynamic() || !body->IsSimulated() || body->IsPositionFrozen() || allowed.Contains(center)) continue;
     const double since = before.contains(body->Id()) ? before.at(body->Id()) : Now();
     outsideSince_[body->Id()] = since;
     if (Now() - since > kLongestOutside) {

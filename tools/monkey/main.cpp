@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "engine/physics/simulation.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "monkey/monkey.h"
@@ -44,7 +45,9 @@ bool PlayOnce(const Settings& settings, uint64_t seed, WakeCounts& woken) {
   const auto onMove = [&](const std::string& move) {
     alarm(kLongestMove);
     mostObjects = std::max(mostObjects, engine::ObjectCount());
-    if (settings.trace) fmt::print("{:8.2f} scene {} {}\n", engine::UnscaledNow(), engine::ActiveSceneIndex(), move);
+    if (!settings.trace) return;
+    fmt::print("{:8.2f} scene {} poses {:016x} {}\n", engine::UnscaledNow(), engine::ActiveSceneIndex(),
+               engine::PoseHash(), move);
   };
 
   bool sound = true;

@@ -57,7 +57,7 @@ void Monkey::Move() {
     void (Monkey::*make)();
   };
   static constexpr Kind kKinds[] = {{"press", 20, &Monkey::PressAny},
-                                    {"spawn", 24, &Monkey::SpawnAndUse},
+                                    {"spawn", 36, &Monkey::SpawnAndUse},
                                     {"explore", 10, &Monkey::Explore},
                                     {"tap", 10, &Monkey::TapSomething},
                                     {"double tap", 4, &Monkey::DoubleTap},
@@ -252,7 +252,18 @@ void Monkey::Use(Ref<Object> item) {
   if (dice_.Chance(0.5F)) game_.Tap(pixel());
   // That may have opened the item's own controls.
   if (dice_.Chance(0.6F)) TryPress("Activate");
-  while (dice_.Chance(0.6F)) PressAny();
+  while (dice_.Chance(0.5F)) PressAny();
+
+  // Things break when they, or what they work on, go in the middle of it.
+  if (dice_.Chance(0.7F)) return;
+  TryPress("Done");
+  if (!TryPress("Erase")) {
+    TryPress("Delete");
+    return;
+  }
+  game_.Wait(dice_.Between(0.3F, 1.5F));
+  game_.Tap(dice_.Chance(0.5F) ? pixel() : BodyPixel());
+  TryPress("Erase");
 }
 
 void Monkey::Erase() {
