@@ -3,6 +3,7 @@
 #include "core/object_pool.h"
 #include "engine/animation/tween.h"
 #include "engine/random.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/frame.h"
 
@@ -29,6 +30,10 @@ Vec2 CoinFlight::NearPosition(Vec2 rootPos) {
   return rootPos + Vec2{RandomFloat(-kScatter, kScatter), RandomFloat(-kScatter, kScatter)};
 }
 
+Vec2 CoinFlight::WorldToCanvasPosition(const ui::Frame& frame, Vec2 world) {
+  return frame.LocalPositionAt(WorldToScreen(world));
+}
+
 bool CoinFlight::Fly(Vec2 pos, std::function<void()> onArrival) {
   if (currentCoinWorking >= maxCoinperSecond) return false;
   ++currentCoinWorking;
@@ -36,7 +41,7 @@ bool CoinFlight::Fly(Vec2 pos, std::function<void()> onArrival) {
   const Ref<Object> coin = pool->GetObjectFromPool({});
   coin->SetParent(&pool->object(), false);  // A drained pool makes coins outside the canvas.
   ui::Frame& frame = *coin->Get<ui::Frame>();
-  frame.SetWorldPoint(NearPosition(pos));
+  coin->SetLocalPosition(WorldToCanvasPosition(frame, NearPosition(pos)));
   const Vec2 counter = frame.LocalPositionAt(ui::ScreenPointOf(*coinTarget));
 
   coin->SetLocalScale({});

@@ -4,6 +4,10 @@
 
 #include "engine/scene/component.h"
 
+namespace engine::ui {
+class Frame;
+}
+
 class ObjectPool;
 
 namespace core {
@@ -15,6 +19,8 @@ class CoinFlight : public engine::Component {
 
   /// A point within a quarter of a unit of `rootPos` on each axis.
   static engine::Vec2 NearPosition(engine::Vec2 rootPos);
+  /// The local position at which that frame of a canvas lies over a world point.
+  static engine::Vec2 WorldToCanvasPosition(const engine::ui::Frame& frame, engine::Vec2 world);
 
   engine::Ref<engine::Object> coinTarget;
   /// Under a canvas; its coins have a `Frame`.

@@ -23,7 +23,7 @@ void Explosive::Setup(int damage, ItemController* owner) {
   if (owner != nullptr) CoinGet = owner->level;
 }
 
-void Explosive::Setup(int damage) { Setup(damage, Get<ItemController>()); }
+void Explosive::Setup(int /*damage*/) { controller = Get<ItemController>(); }
 
 bool Explosive::IsLive() const { return keepExploision || !controller || controller->isRunning; }
 

@@ -12,7 +12,7 @@ class Explosive : public grid::FanBlast {
   static void Describe(engine::Class<Explosive>& c);
 
   virtual void Setup(int damage, ItemController* owner);
-  /// With the actor on its own object as the owner.
+  /// Only takes the actor on its own object as the owner.
   void Setup(int damage);
   void DoExplosive() override { Detonate(kFanDamage, kFanCoin); }
   /// Something entered its trigger while it was live.

@@ -7,7 +7,7 @@
 using namespace engine;
 
 void ItemHeathVisible::Describe(Class<ItemHeathVisible>& c) {
-  c.Field("healthValue", &ItemHeathVisible::healthValue).Field("radialValue", &ItemHeathVisible::radialValue);
+  c.Field("healthValue", &ItemHeathVisible::healthValue).Field("radialValue", &ItemHeathVisible::radialValue).Operation("Reduce", &ItemHeathVisible::Reduce);
 }
 
 void ItemHeathVisible::Setup(int maximum) {

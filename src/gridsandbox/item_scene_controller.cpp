@@ -29,7 +29,8 @@ void ItemSceneController::Describe(Class<ItemSceneController>& c) {
       .Field("visualRenderer", &ItemSceneController::visualRenderer)
       .Field("validColor", &ItemSceneController::validColor)
       .Field("invalidColor", &ItemSceneController::invalidColor)
-      .Readout("lastLocalization", &ItemSceneController::Side);
+      .Readout("lastLocalization", &ItemSceneController::Side)
+      .Operation("SetVisible", &ItemSceneController::SetVisible);
 }
 
 void ItemSceneController::Setup(const ItemHandle& item, int level, Vec2 point) {

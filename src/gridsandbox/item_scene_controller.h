@@ -25,6 +25,7 @@ class ItemSceneController : public engine::Component {
 
   /// Whether its box, put at `point`, would overlap another item's. Boxes that merely touch do not.
   bool IntersecOther(engine::Vec2 point) const;
+  bool IntersecOther() const { return IntersecOther(Position()); }
   /// Whether a finger there is on the item: on its box, or on a part that has strayed from it.
   bool Covers(engine::Vec2 point) const;
   /// Shows or hides the box's marker; the box blocks either way.

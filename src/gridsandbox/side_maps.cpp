@@ -4,6 +4,12 @@ using namespace engine;
 
 namespace grid {
 
+namespace {
+
+float Distance(Cell a, Cell b) { return Vec2(a.x - b.x, a.y - b.y).Length(); }
+
+}  // namespace
+
 SideMaps::SideMaps(const LevelItem& level, const std::vector<Ref<TileMap>>& allMaps) {
   for (const Localization& variant : level.Localizations) {
     if (std::ranges::find(entries_, variant.position, &Entry::side) != entries_.end()) continue;
@@ -28,18 +34,24 @@ bool SideMaps::ValidDrag(Cell cell, Vec2 requireArea) const {
   return true;
 }
 
-std::vector<Cell> SideMaps::GetNearlestList(Cell cell, float reach) const {
-  const auto distance = [cell](Cell other) { return Vec2(other.x - cell.x, other.y - cell.y).Length(); };
-  const int span = static_cast<int>(reach);
+std::vector<Cell> SideMaps::GetTotalPos() const {
   std::vector<Cell> cells;
   for (const Entry& entry : entries_) {
-    for (int y = cell.y - span; y <= cell.y + span; ++y) {
-      for (int x = cell.x - span; x <= cell.x + span; ++x) {
-        if (distance({x, y}) < reach && GetCurrentHoverGrid({x, y}) == entry.side) cells.push_back({x, y});
-      }
+    for (const Cell cell : entry.map->Cells()) {
+      if (GetCurrentHoverGrid(cell) == entry.side) cells.push_back(cell);
     }
   }
-  std::ranges::stable_sort(cells, {}, distance);
+  return cells;
+}
+
+std::vector<Cell> SideMaps::GetInRangePoint(Cell cell, float reach) const {
+  std::vector<Cell> cells = GetTotalPos();
+  std::erase_if(cells, [&](Cell other) { return Distance(other, cell) >= reach; });
+  return cells;
+}
+
+std::vector<Cell> SideMaps::SortByDistance(std::vector<Cell> cells, Cell from) {
+  std::ranges::stable_sort(cells, {}, [from](Cell cell) { return Distance(cell, from); });
   return cells;
 }
 

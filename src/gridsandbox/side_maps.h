@@ -24,8 +24,16 @@ class SideMaps {
   bool ValidPosition(engine::Cell cell) const { return GetCurrentHoverGrid(cell).has_value(); }
   /// Whether a footprint centred on the cell lies wholly on tiles.
   bool ValidDrag(engine::Cell cell, engine::Vec2 requireArea) const;
-  /// The tiled cells closer than `reach`, nearest first; equals by side, then from the bottom, then from the left.
-  std::vector<engine::Cell> GetNearlestList(engine::Cell cell, float reach) const;
+  /// Every tiled cell once: by side, then from the bottom, then from the left.
+  std::vector<engine::Cell> GetTotalPos() const;
+  /// Those of them that are closer than `reach`.
+  std::vector<engine::Cell> GetInRangePoint(engine::Cell cell, float reach) const;
+  /// Nearest first; equals keep their order.
+  static std::vector<engine::Cell> SortByDistance(std::vector<engine::Cell> cells, engine::Cell from);
+  /// Where a tap on that cell may put an item, best first.
+  std::vector<engine::Cell> GetNearlestList(engine::Cell cell, float reach) const {
+    return SortByDistance(GetInRangePoint(cell, reach), cell);
+  }
 
   const std::vector<Entry>& Entries() const { return entries_; }
 

@@ -49,7 +49,9 @@ void SpawnItemController::Describe(Class<SpawnItemController>& c) {
       .Field("PosSpawnRagdollAutoLeft", &Self::PosSpawnRagdollAutoLeft)
       .Field("PosSpawnRagdollAutoRight", &Self::PosSpawnRagdollAutoRight)
       .Operation("SetSelected", &Self::SetSelected)
-      .Operation("SetUnSelected", &Self::SetUnSelected);
+      .Operation("SetUnSelected", &Self::SetUnSelected)
+      .Operation("CharacterFreeze", &Self::CharacterFreeze)
+      .Operation("CharacterSkeletonBody", &Self::CharacterSkeletonBody);
 }
 
 void SpawnItemController::OnInitialize() {
@@ -57,9 +59,10 @@ void SpawnItemController::OnInitialize() {
   touches->FirstPointSingleClick.Add(this, &SpawnItemController::SingleClicked);
   touches->FirstPointUp.Add(this, &SpawnItemController::FirstPointUp);
   touches->SinggleClickSimulateClicked.Add(this, &SpawnItemController::SingleClickSimulated);
-  MainActionController::Instance()->ChangeAction.Add(
-      this, [this](ACTION action) { IsActiveBehavior = action == ACTION::Spawn; });
+  MainActionController::Instance()->ChangeAction.Add(this, &SpawnItemController::ChangeAction);
 }
+
+void SpawnItemController::ChangeAction(ACTION action) { IsActiveBehavior = action == ACTION::Spawn; }
 
 void SpawnItemController::OnFrame() {
   DropRagdolls();
@@ -140,9 +143,13 @@ void SpawnItemController::CreatItemAtPosition(Vec2 point) {
     EnableVisalization();
   }
   SoundPlayer::Instance()->PlaySoundSpawn();
+  PuffAt(point);
+  bar->HiddenContent(false);
+}
+
+void SpawnItemController::PuffAt(Vec2 point) {
   spawnEffects->object().SetPosition(point);
   spawnEffects->Play();
-  bar->HiddenContent(false);
 }
 
 Ref<ItemSceneController> SpawnItemController::CreatItemAuto(const ItemHandle& item, Cell cell) {
@@ -205,7 +212,7 @@ void SpawnItemController::DropRagdolls() {
   if (_timer <= TimeSpawnRagdollAuto) return;
   _timer = 0;
   const Vec2 drop = RandomInt(0, 2) == 1 ? PosSpawnRagdollAutoRight : PosSpawnRagdollAutoLeft;
-  CreatItemAuto(RandomEntry(ragdoll), ToCell(drop));
+  if (const auto dropped = CreatItemAuto(RandomEntry(ragdoll), ToCell(drop))) PuffAt(dropped->Position());
 }
 
 // --- Moving ---
@@ -233,7 +240,7 @@ void SpawnItemController::FollowFinger() {
   const Cell cell = Seated(hovered);
   moved.object().SetPosition(grid->CellToWorld(cell));
   validMove =
-      currentMaps.ValidDrag(cell, moved.currentLocalization.requireArea) && !moved.IntersecOther(moved.Position());
+      currentMaps.ValidDrag(cell, moved.currentLocalization.requireArea) && !moved.IntersecOther();
   moved.UpdateValid(validMove);
 }
 

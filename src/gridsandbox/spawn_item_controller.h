@@ -8,6 +8,7 @@ namespace engine {
 class ParticleEmitter;
 }
 class ItemSceneController;
+enum class ACTION;
 
 /// Places the grid room's items on the tile maps of their mount sides, and moves them in the edit phase.
 class SpawnItemController : public Singleton<SpawnItemController> {
@@ -76,6 +77,7 @@ class SpawnItemController : public Singleton<SpawnItemController> {
   void OnInitialize() override;
 
  private:
+  void ChangeAction(ACTION action);
   engine::Cell NearestCell(engine::Vec2 point) const;
   void SetGridIndex();
   void EnableVisalization();
@@ -87,6 +89,7 @@ class SpawnItemController : public Singleton<SpawnItemController> {
   engine::Ref<ItemSceneController> CreatItem(const ItemHandle& item, int level, engine::Cell target,
                                              const std::vector<engine::Cell>& candidates);
   void Enlist(ItemSceneController& placed);
+  void PuffAt(engine::Vec2 point);
   void DropRagdolls();
 
   void FollowFinger();

@@ -26,3 +26,12 @@ TEST(DragBar, ACellDraggedStraightOutIsSelectedUntilTheFingerLifts) {
   room.RunFrames(2);
   EXPECT_FALSE(SpawnItemController::Instance()->currentSelected);
 }
+
+TEST(DragBar, TheIndicatorSitsInTheMiddleOfTheCellUnderTheFinger) {
+  GridRoom room;
+  const auto pointer = room.Build(R"({"children": [{"name": "indicator"}], "components": {
+    "TileMap": {}, "GridPlacementController": {"grid": ".", "indicator": "indicator"}}})");
+  room.Down(0, room.Screen({1.2F, -0.3F}));
+  room.RunFrames(2);
+  EXPECT_EQ(pointer->Descendant("indicator")->Position(), Vec2(1.125, -0.375));
+}

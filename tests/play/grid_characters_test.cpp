@@ -85,6 +85,47 @@ TEST(GridCharacters, ABrokenTorsoKillsFreesThePlaceAndClearsTheCorpse) {
   EXPECT_FALSE(FindFirst<ItemSceneController>());
 }
 
+TEST(GridCharacters, OneShockStiffensForHalfASecondAndSkillsStopThemAll) {
+  GridRoom room;
+  const auto walker = room.AddWalker(kStanding);
+  const auto wrist = walker->totalPaths[2]->Get<HingeJoint>();
+  const auto isStiff = [&] { return wrist->Limits().upper - wrist->Limits().lower < 5; };
+  walker->ElectricShock();
+  room.Wait(0.4F);
+  EXPECT_TRUE(isStiff());
+  room.Wait(0.2F);
+  walker->ElectricShock();
+  EXPECT_FALSE(isStiff());
+
+  SpawnItemController::Instance()->CharacterFreeze();
+  EXPECT_TRUE(isStiff());
+  const auto robot = room.AddWalker({4, kStanding.y}, "robot");
+  room.RunFrames(2);
+  SpawnItemController::Instance()->CharacterSkeletonBody();
+  room.Wait(3);
+  EXPECT_FALSE(walker->canMove || robot->canMove);
+  EXPECT_LT(HeadOf(robot).y, GridRoom::kFloor + 1) << "nothing holds it up";
+}
+
+TEST(GridCharacters, ADisabledOneHangsInTheAirAndGoesWithItsLastListedLimb) {
+  GridRoom room;
+  const auto walker = room.AddWalker({0, 1});
+  walker->DisableRagdoll();
+  const Vec2 held = HeadOf(walker);
+  room.Wait(0.5F);
+  EXPECT_EQ(HeadOf(walker), held);
+
+  const size_t limbs = std::exchange(walker->totalPaths, {}).size();
+  walker->AddPath();
+  ASSERT_EQ(walker->totalPaths.size(), limbs);
+  for (size_t left = limbs; left > 0; --left) {
+    ASSERT_TRUE(walker);
+    walker->UpdatePath(walker->GetHeadPath());
+    room.RunFrames(1);
+  }
+  EXPECT_FALSE(FindFirst<ItemSceneController>());
+}
+
 TEST(GridCharacters, AGrabLiftsOneAndEndsPlacing) {
   GridRoom room;
   const auto walker = room.AddWalker(kStanding);

@@ -3,6 +3,7 @@
 #include "fighters/grid/ragdoll_controller.h"
 #include "gridsandbox/coin_collection.h"
 #include "gridsandbox/game_manager.h"
+#include "gridsandbox/screens/unlock_popup_controller.h"
 #include "gridsandbox/spawn_item_controller.h"
 #include "gridsandbox/upgrade_data_manager.h"
 #include "shell/loadscene_controller.h"
@@ -74,6 +75,20 @@ TEST(GridUpgrades, OneCoinShortTheVideoIsOffered) {
   adverts::AcceptVideoOffer(room);
   EXPECT_EQ(GameManager::totalGold(), 1149);
   EXPECT_FALSE(UpgradeDataManager::Instance()->itemHasUnlocked(ItemHandle::Named("dummy"), 1));
+}
+
+TEST(GridUpgrades, EveryPricedLevelOfTheCatalogueIsOnSaleAtItsPrice) {
+  GridRoom room;
+  room.Press("Upgrades");
+  for (const GridLevel& level : GridRoom::Catalogue()) {
+    if (level.Data().coinToUpgrade == 0) continue;
+    SCOPED_TRACE(level.Name());
+    SetGold(level.Data().coinToUpgrade + 1);
+    room.Press("Buy " + level.Name());
+    EXPECT_EQ(GameManager::totalGold(), 1);
+    EXPECT_TRUE(UpgradeDataManager::Instance()->itemHasUnlocked(level.item, level.index));
+    UnlockPopupController::Instance()->ClosePanel();
+  }
 }
 
 TEST(GridUpgrades, TheCentreSlidesAndLeavesAnEditPhaseOn) {

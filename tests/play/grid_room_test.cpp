@@ -3,12 +3,14 @@
 #include <set>
 
 #include "body/grid/body_path.h"
+#include "core/water.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/frame.h"
 #include "fighters/grid/ragdoll_controller.h"
 #include "gridsandbox/game_manager.h"
 #include "gridsandbox/main_action_controller.h"
+#include "gridsandbox/screens/select_bar_controller.h"
 #include "gridsandbox/screens/trash_bin.h"
 #include "gridsandbox/spawn_item_controller.h"
 #include "gridsandbox/upgrade_data_manager.h"
@@ -124,6 +126,19 @@ TEST(GridPlacement, AutomaticPlacementLeavesTheSelectionAloneAndStopsAtThreeRagd
   EXPECT_EQ(SpawnItemController::Instance()->currentCharacter(), 3);
 }
 
+TEST(GridPlacement, ASecondTitanReplacesTheFirstAndASharkBringsItsWater) {
+  GridRoom room;
+  const auto first = room.Place("Jukebox Jumbo", center, -5);
+  const auto second = room.Place("Big Riveter", center, 0);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(first);
+
+  EXPECT_TRUE(room.Place("Shark", center, 5));
+  EXPECT_TRUE(FindObject("WaterLevel"));
+  EXPECT_TRUE(core::IsInsideWater({0, GridRoom::kFloor + 1.9F}));
+  EXPECT_FALSE(core::IsInsideWater({0, GridRoom::kFloor + 2.1F}));
+}
+
 TEST(GridEditing, AHeldItemSnapsChangesSideRollsBackAndGoesInTheBin) {
   GridRoom room;
   const auto moved = room.Place("Cherry Bomb", bottom, -3);
@@ -208,6 +223,31 @@ TEST(GridBar, ACellSelectsUnlessItIsTheSelectedOne) {
   room.Press("Dummy");
   EXPECT_EQ(Action(), ACTION::None);
   EXPECT_FALSE(room.TapAt({0, 0}));
+}
+
+TEST(GridBar, ACardThatArrivesMovesNoCellUntilTheTabIsShownAgain) {
+  GridRoom room;
+  room.Press("Bombs");
+  const auto card = FindObject("NativeCard1");
+  const auto lastCellAt = [] { return ui::ScreenPointOf(*FindObject("Rocket Gun")).x; };
+  ASSERT_FALSE(card->Descendant("content")->IsActive());
+  const float before = lastCellAt();
+  ASSERT_TRUE(room.WaitUntil([&] { return card->Descendant("content")->IsActive(); }, 10));
+  room.RunFrames(2);
+  EXPECT_EQ(lastCellAt(), before);
+  room.Press("Bombs");
+  EXPECT_GT(lastCellAt(), before + 50);
+}
+
+TEST(GridBar, CanHideTheBannerAfterFiveSeconds) {
+  GridRoom room;
+  room.Edit();
+  room.Play();
+  SelectBarController::Instance()->hideBanner();
+  room.Wait(4.9F);
+  EXPECT_TRUE(FindObject("HouseBanner"));
+  room.Wait(0.2F);
+  EXPECT_FALSE(FindObject("HouseBanner"));
 }
 
 TEST(GridBar, OnePanelIsOpenAtATimeAndTheBackdropLastsOneVisit) {

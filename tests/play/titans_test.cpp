@@ -32,7 +32,7 @@ class Arena {
     if (scene == kKelmar) {
       yard_.emplace(kKelmar);
     } else {
-      room_.emplace();
+      room_.emplace().OwnEverything();
     }
   }
 

@@ -25,6 +25,7 @@ GridRoom::GridRoom(harness::GameOptions options) : TestGame(std::move(options)) 
   prefs::SetInt("NewCharacter", 1);
   Load(kGridRoom);
   FindFirst<AutoPlacementController>()->Remove();
+  SpawnItemController::Instance()->AutoCreatUnit = false;
   adverts::SuppressInterstitials();
   RunFrames(1);
   Clear();

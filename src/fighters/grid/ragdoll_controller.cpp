@@ -51,6 +51,10 @@ void RagdollController::Describe(Class<RagdollController>& c) {
       .Field("currentForce", &Self::currentForce)
       .Field("moveStep", &Self::moveStep)
       .Operation("ChangeMove", &Self::ChangeMove)
+      .Operation("EnableRagdoll", &Self::EnableRagdoll)
+      .Operation("DisableRagdoll", &Self::DisableRagdoll)
+      .Operation("AddPath", &Self::AddPath)
+      .Operation("ElectricShock", &Self::ElectricShock)
       .Operation("Dead", &Self::Dead);
 }
 

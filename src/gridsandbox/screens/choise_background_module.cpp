@@ -16,12 +16,13 @@ void ChoiseBackgroundModule::Describe(engine::Class<ChoiseBackgroundModule>& c) 
 }
 
 void ChoiseBackgroundModule::OnStart() {
-  for (int index = 0; index < std::ssize(selectedButttons); ++index) {
-    selectedButttons[index]->SetupButton([this, index] { ChoiseBG(index); });
+  using Self = ChoiseBackgroundModule;
+  size_t button = 0;
+  for (const auto select : {&Self::Select0, &Self::Select1, &Self::Select2, &Self::Select3}) {
+    selectedButttons.at(button++)->SetupButton([this, select] { (this->*select)(); });
   }
   choiseBGButton->SetupButton([this] { ChoiseBgOpen(); });
-  MainActionController::Instance()->ChangeAction.Add(this,
-                                                     [this](ACTION action) { ShowPanel(action == ACTION::ChoiseBG); });
+  MainActionController::Instance()->ChangeAction.Add(this, &Self::OnChangeMainAction);
   ChoiseBG(0);
 }
 
@@ -41,7 +42,8 @@ void ChoiseBackgroundModule::ChoiseBgOpen() {
 
 void ChoiseBackgroundModule::Hide() { MainActionController::Instance()->ChangeMainAction(ACTION::None); }
 
-void ChoiseBackgroundModule::ShowPanel(bool open) {
+void ChoiseBackgroundModule::OnChangeMainAction(ACTION action) {
+  const bool open = action == ACTION::ChoiseBG;
   choiseBgPanel->SetActive(open);
   choiseBGButton->ShowSelected(open);
 }

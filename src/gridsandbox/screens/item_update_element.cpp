@@ -57,6 +57,7 @@ void ItemUpdateElement::SetUp(const ItemHandle& shown, int shownLevel) {
   rewardButton->object().name = "Watch for " + name;
   rewardButton->onClick.Add(this, &ItemUpdateElement::OnclickReward);
   CheckReward();
+  if (IsReward) SetupAskForReward();
 }
 
 void ItemUpdateElement::SetStar(int starLevel) {
@@ -106,9 +107,13 @@ float ItemUpdateElement::TimeLeft() const {
 
 void ItemUpdateElement::CheckReward() {
   const float seconds = TimeLeft();
-  IsReward = seconds > 0;
-  rewardPanel->SetActive(IsReward);
+  SetItemReward(seconds > 0);
   if (IsReward) UpdateTimeText(seconds);
+}
+
+void ItemUpdateElement::SetItemReward(bool locked) {
+  IsReward = locked;
+  rewardPanel->SetActive(locked);
 }
 
 void ItemUpdateElement::OnFrame() {
@@ -120,15 +125,27 @@ void ItemUpdateElement::UpdateTimeText(float seconds) {
   timeCoutDownText->text = fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
-void ItemUpdateElement::OnclickReward() {
-  shell::RequestRewardedView([self = Ref(this)](bool watched) {
-    if (!self) return;
-    if (!watched) {
-      ToastMessage::Instance()->Log("Claim reward failed!");
-      return;
-    }
-    UpgradeDataManager::Instance()->UpdateItemReward(self->Level().itemLevelNamed);
-    self->CheckReward();
-    self->OnButtonMainClicked();
+void ItemUpdateElement::AskForReward(std::function<void(bool)> answer) {
+  rewardAction = std::move(answer);
+  rewardPanel->SetActive(true);
+}
+
+void ItemUpdateElement::SetupAskForReward() {
+  AskForReward([self = Ref(this)](bool watched) {
+    if (self) self->OnRewardAnswered(watched);
   });
+}
+
+void ItemUpdateElement::OnclickReward() {
+  if (rewardAction) shell::RequestRewardedView(rewardAction);
+}
+
+void ItemUpdateElement::OnRewardAnswered(bool watched) {
+  if (!watched) {
+    ToastMessage::Instance()->Log("Claim reward failed!");
+    return;
+  }
+  UpgradeDataManager::Instance()->UpdateItemReward(Level().itemLevelNamed);
+  SetItemReward(false);
+  OnButtonMainClicked();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "gridsandbox/item_object.h"
 
 namespace engine::ui {
@@ -23,8 +25,13 @@ class ItemUpdateElement : public engine::Component {
   /// Selects the level for placement, or ends the selection when it is this one already.
   void OnButtonMainClicked();
   void UpgradeItem();
-  /// Offers a video that lifts the time lock.
+  /// Covers the cell with the offer of a video. `answer` hears whether that was watched to its end.
+  void AskForReward(std::function<void(bool)> answer);
+  /// The same, for a video that lifts the time lock.
+  void SetupAskForReward();
+  /// Shows the video on offer.
   void OnclickReward();
+  void SetItemReward(bool locked);
 
   engine::Ref<engine::ui::Image> thumbIcon;
   engine::Ref<engine::ui::Image> background;
@@ -57,9 +64,11 @@ class ItemUpdateElement : public engine::Component {
   /// Seconds until the time lock ends; 0 or less when there is none.
   float TimeLeft() const;
   void CheckReward();
+  void OnRewardAnswered(bool watched);
   void UpdateTimeText(float seconds);
 
   ItemHandle item;
   int level = 0;
   bool isSelected = false;
+  std::function<void(bool)> rewardAction;
 };

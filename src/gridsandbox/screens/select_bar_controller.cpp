@@ -6,13 +6,14 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "gridsandbox/game_manager.h"
-#include "gridsandbox/main_action_controller.h"
 #include "gridsandbox/screens/choise_background_module.h"
 #include "gridsandbox/screens/item_update_element.h"
 #include "gridsandbox/ui_selected_buttton.h"
 #include "gridsandbox/upgrade_data_manager.h"
 #include "machines/grid/power_manager.h"
 #include "machines/grid/power_updaters.h"
+#include "shell/ads/ads_intergration.h"
+#include "shell/ads/native_ads_item.h"
 
 using namespace engine;
 
@@ -39,7 +40,11 @@ void SelectBarController::Describe(Class<SelectBarController>& c) {
       .Operation("EndActiveTitan", &Self::EndActiveTitan)
       .Operation("SetSelectedButton", &Self::SetSelectedButton)
       .Operation("Frefresh", &Self::Frefresh)
-      .Operation("HiddenContent", &Self::HiddenContent);
+      .Operation("HiddenContent", &Self::HiddenContent)
+      .Operation("DisablePowerPanel", &Self::DisablePowerPanel)
+      .Operation("DisableRopePanel", &Self::DisableRopePanel)
+      .Operation("CaculateNativeCount", &Self::CaculateNativeCount)
+      .Operation("hideBanner", &Self::hideBanner);
 }
 
 void SelectBarController::OnStart() {
@@ -49,9 +54,11 @@ void SelectBarController::OnStart() {
   }
   selectedButtonsPower->SetupButton([this] { ChoisePowerPanelOpen(); });
   selectedButtonsRope->SetupButton([this] { ChoiseRopePanelOpen(); });
-  MainActionController::Instance()->ChangeAction.Add(this, [this](ACTION action) {
-    if (action != ACTION::Spawn) Refrest();
-  });
+  MainActionController::Instance()->ChangeAction.Add(this, &SelectBarController::ChangeAction);
+}
+
+void SelectBarController::ChangeAction(ACTION action) {
+  if (action != ACTION::Spawn) Refrest();
 }
 
 void SelectBarController::SetSelectedButton(int tab) {
@@ -72,7 +79,7 @@ void SelectBarController::CreatItems() {
     cell->object().Destroy();
   }
   for (const ItemHandle& item : GameManager::Instance()->Catalogue(currentSelected)) SetSelectItem(item);
-  ArrangeCards();
+  CaculateNativeCount(currentSelected);
 }
 
 void SelectBarController::SetSelectItem(const ItemHandle& item) {
@@ -84,21 +91,29 @@ void SelectBarController::SetSelectItem(const ItemHandle& item) {
   }
 }
 
-void SelectBarController::ArrangeCards() {
+void SelectBarController::CaculateNativeCount(int tab) {
   for (const auto& card : NativeAdItemsLine) card->SetSiblingIndex(static_cast<int>(itemHolder->Children().size()));
-  if (currentSelected < 0 || currentSelected >= std::ssize(nativesIndex)) return;
-  const std::vector<int>& places = nativesIndex[currentSelected].index;
+  if (tab < 0 || tab >= std::ssize(nativesIndex)) return;
+  const std::vector<int>& places = nativesIndex[tab].index;
   for (size_t i = 0; i < std::min(places.size(), NativeAdItemsLine.size()); ++i) {
-    NativeAdItemsLine[i]->SetSiblingIndex(places[i]);
+    const Ref<Object>& card = NativeAdItemsLine[i];
+    if (card->Get<NativeAdsItem>()->content->IsActiveSelf()) card->SetSiblingIndex(places[i]);
   }
+}
+
+void SelectBarController::hideBanner() {
+  constexpr float kDelaySeconds = 5;
+  After(kDelaySeconds, shell::HideBanner);
 }
 
 void SelectBarController::Refrest() {
   for (const auto& cell : spawnedItems) cell->ShowSelected(false);
 }
 
+bool SelectBarController::isHidden() const { return itemHolder->IsActiveSelf(); }
+
 void SelectBarController::HiddenContent(bool shown) {
-  if (shown == itemHolder->IsActiveSelf()) return;
+  if (shown == isHidden()) return;
   // The cards must never be below an inactive object, so the order differs.
   const auto showRow = [&] {
     Scrollbar->object().SetActive(shown);
@@ -106,7 +121,7 @@ void SelectBarController::HiddenContent(bool shown) {
   };
   if (shown) showRow();
   for (const auto& card : NativeAdItemsLine) card->SetParent(shown ? itemHolder : nativeHolderHide, false);
-  shown ? ArrangeCards() : showRow();
+  shown ? CaculateNativeCount(currentSelected) : showRow();
 }
 
 void SelectBarController::ScrollToStart() {

@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 #include "gridsandbox/item_object.h"
+#include "gridsandbox/main_action_controller.h"
 
 namespace engine::ui {
 class ScrollView;
@@ -32,7 +33,14 @@ class SelectBarController : public Singleton<SelectBarController> {
   void Refrest();
   /// Despite the name, true shows the cells and cards and false hides them.
   void HiddenContent(bool shown);
+  /// Likewise true while they are shown.
+  bool isHidden() const;
   void ScrollToStart();
+  /// Puts the native cards at that tab's places. One that is still empty waits at the end of the row, so that no cell
+  /// moves from under a finger when its advertisement arrives.
+  void CaculateNativeCount(int tab);
+  /// Hides the bottom banner five seconds from now.
+  void hideBanner();
 
   /// The toggles. At most one of these two panels and the background chooser is open.
   void ChoisePowerPanelOpen();
@@ -74,9 +82,9 @@ class SelectBarController : public Singleton<SelectBarController> {
   engine::Ref<PopupActiveTitanController> popupActiveTitan;
 
  private:
+  void ChangeAction(ACTION action);
   void CreatItems();
   void SetSelectItem(const ItemHandle& item);
-  void ArrangeCards();
   void ShowTitanPopup(bool show);
   void ShowPowerPanel(bool open);
   void ShowRopePanel(bool open);

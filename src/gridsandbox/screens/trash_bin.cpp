@@ -22,7 +22,7 @@ void TrashBin::Describe(Class<TrashBin>& c) {
 }
 
 void TrashBin::OnStart() {
-  deleteButton->SetupButton([this] { SuccessDelete(); });
+  deleteButton->SetupButton([this] { DeleteClicked(); });
 }
 
 void TrashBin::TrashOpen() {

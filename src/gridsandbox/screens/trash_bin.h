@@ -22,6 +22,7 @@ class TrashBin : public Singleton<TrashBin>, public engine::ui::PointerHandler {
   void TrashOpen();
   void TrashClose();
   void AddDeleteElement(engine::Object* placed);
+  void DeleteClicked() { SuccessDelete(); }
   /// Removes the newest item that is still there.
   void SuccessDelete();
   /// Flies a picture from a world point into the bin.

@@ -79,11 +79,19 @@ void UpgradeSelecItem::RefreshData() {
 }
 
 void UpgradeColumn::Describe(Class<UpgradeColumn>& c) {
-  c.Field("items", &UpgradeColumn::items).Field("rowPrefap", &UpgradeColumn::rowPrefap);
+  c.Field("items", &UpgradeColumn::items).Field("cellsPerLine", &UpgradeColumn::cellsPerLine).Field("linePrefap", &UpgradeColumn::linePrefap).Field("rowPrefap", &UpgradeColumn::rowPrefap);
 }
 
 void UpgradeColumn::OnWake() {
+  Ref<Object> line;
+  int freeCells = 0;
   for (const ItemHandle& item : items) {
-    if (item->HasPricedLevel()) InstantiateUnder(rowPrefap, &object())->Get<UpgradeSelecItem>()->Setup(item);
+    const int cells = static_cast<int>(item->Levels.size());
+    if (cells > freeCells) {
+      line = InstantiateUnder(linePrefap, &object());
+      freeCells = cellsPerLine;
+    }
+    freeCells -= cells;
+    InstantiateUnder(rowPrefap, line)->Get<UpgradeSelecItem>()->Setup(item);
   }
 }

@@ -49,7 +49,7 @@ class UpgradeSelecItem : public engine::Component {
   engine::Template itemUpdateElementPrefap;
 };
 
-/// A column of the upgrade centre: a row for each of its items that has levels for sale.
+/// A column of the upgrade centre: a row of cells for each item, short rows sharing a line.
 class UpgradeColumn : public engine::Component {
  public:
   static void Describe(engine::Class<UpgradeColumn>& c);
@@ -57,6 +57,8 @@ class UpgradeColumn : public engine::Component {
   void OnWake() override;
 
   std::vector<ItemHandle> items;
+  int cellsPerLine = 4;
+  engine::Template linePrefap;
   /// Carries an `UpgradeSelecItem`.
   engine::Template rowPrefap;
 };

@@ -1,5 +1,6 @@
 #include "machines/grid/power_manager.h"
 
+#include "engine/log.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/slider.h"
 #include "machines/grid/power_updaters.h"
@@ -36,7 +37,12 @@ void PowerManager::OnFrame() {
 
 void PowerManager::ChangeAction(ACTION action) {
   IsActiveBehavior = action == ACTION::Power;
-  if (IsActiveBehavior) return;
+  IsActiveBehavior ? OnSelect() : OnUnSelect();
+}
+
+void PowerManager::OnSelect() { LogInfo("OnSelect Narural"); }
+
+void PowerManager::OnUnSelect() {
   // Or a second finger on the bar would leave the fire burning where the first one was.
   if (currentUpdater) currentUpdater->PowerExit();
   currentNature = Natural::None;

@@ -49,6 +49,8 @@ class PowerManager : public Singleton<PowerManager> {
 
  private:
   void ChangeAction(ACTION action);
+  static void OnSelect();
+  void OnUnSelect();
   /// The current one for a power that this room does not have.
   engine::Ref<PowerUpdater> UpdaterOf(Natural power) const;
   void ShowChoice();
