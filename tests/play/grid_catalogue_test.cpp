@@ -19,7 +19,9 @@ std::vector<std::string> ItemNames() {
   std::vector<std::string> names;
   for (const std::string tab : {"melees", "rangeds", "explosives", "machines"}) {
     const Value items = Value::ParseFile(app::ContentFolder() / "data/grid/tabs" / (tab + ".json"));
-    for (const Value& item : items.AsList()) names.push_back(item.AsText());
+    for (const Value& item : items.AsList()) {
+      if (!item.IsMap()) names.push_back(item.AsText());  // The included titans do nothing until they are steered.
+    }
   }
   return names;
 }

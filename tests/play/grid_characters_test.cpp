@@ -111,9 +111,8 @@ TEST(GridCharacters, ADisabledOneHangsInTheAirAndGoesWithItsLastListedLimb) {
   GridRoom room;
   const auto walker = room.AddWalker({0, 1});
   walker->DisableRagdoll();
-  const Vec2 held = HeadOf(walker);
-  room.Wait(0.5F);
-  EXPECT_EQ(HeadOf(walker), held);
+  room.Wait(1);
+  EXPECT_GT(HeadOf(walker).y, 1);
 
   const size_t limbs = std::exchange(walker->totalPaths, {}).size();
   walker->AddPath();

@@ -117,6 +117,13 @@ TEST(GridUpgrades, ATimeLockEndsByWaitingOrByAVideo) {
   EXPECT_THROW(room.Press("Disco Dummy"), std::runtime_error);
   GameManager::Instance()->TimePlayRoom = 90;
   EXPECT_TRUE(room.Place("Disco Dummy", localization::center));
+
+  room.Press("Upgrades");
+  room.Press("Watch for Powder Keg");
+  room.RunFrames(2);
+  adverts::CompleteRewardedView(room);
+  room.Press("Back");
+  EXPECT_TRUE(room.Place("Powder Keg", localization::bottom, 4));
 }
 
 TEST(GridReload, ThreeAreFreeAndTheFourthTakesAVideo) {

@@ -53,12 +53,14 @@ Ref<ScrollView> ViewThatScrolls(const Object& object) {
 
 /// Whether it lies outside a scroll view that is itself within reach.
 bool IsScrolledOut(const Object& object) {
-  const Ref<ScrollView> view = ViewThatScrolls(object);
-  if (!view) return false;
-  const Object& window = view->object();
-  if (IsScrolledOut(window)) return true;
-  return !PlacementOf(window).Contains(ScreenPointOf(object)) &&
-         FindPixel(window, [&](const Object* top) { return top != nullptr && top->IsWithin(window); });
+  for (Ref<ScrollView> view = ViewThatScrolls(object); view; view = ViewThatScrolls(view->object())) {
+    const Object& window = view->object();
+    if (!PlacementOf(window).Contains(ScreenPointOf(object)) &&
+        FindPixel(window, [&](const Object* top) { return top != nullptr && top->IsWithin(window); })) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool TakesPresses(const Object& object) {

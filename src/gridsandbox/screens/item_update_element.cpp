@@ -52,7 +52,6 @@ void ItemUpdateElement::SetUp(const ItemHandle& shown, int shownLevel) {
     unlockButton->object().name = "Buy " + name;
     unlockButton->onClick.Add(this, &ItemUpdateElement::UpgradeItem);
     costToUnlock->text = std::to_string(Level().coinToUpgrade);
-    ShowOwnership();
   }
   rewardButton->object().name = "Watch for " + name;
   rewardButton->onClick.Add(this, &ItemUpdateElement::OnclickReward);
@@ -82,7 +81,7 @@ void ItemUpdateElement::OnButtonMainClicked() {
 void ItemUpdateElement::ShowOwnership() {
   const bool owned = UpgradeDataManager::Instance()->itemHasUnlocked(item, level);
   lockPanle->SetActive(!owned);
-  done->SetActive(owned);
+  done->SetActive(owned && !IsReward);
 }
 
 void ItemUpdateElement::UpgradeItem() {
@@ -114,6 +113,7 @@ void ItemUpdateElement::CheckReward() {
 void ItemUpdateElement::SetItemReward(bool locked) {
   IsReward = locked;
   rewardPanel->SetActive(locked);
+  if (unlockButton) ShowOwnership();
 }
 
 void ItemUpdateElement::OnFrame() {

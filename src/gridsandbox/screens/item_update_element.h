@@ -46,7 +46,7 @@ class ItemUpdateElement : public engine::Component {
   /// The four below are none in a cell that does not sell.
   engine::Ref<engine::ui::Button> unlockButton;
   engine::Ref<engine::ui::Text> costToUnlock;
-  /// Shown until the level is owned; shown from then on.
+  /// Shown until the level is owned; shown once it can be used.
   engine::Ref<engine::Object> lockPanle;
   engine::Ref<engine::Object> done;
 
