@@ -2,8 +2,8 @@
 
 #include "core/object_pool.h"
 #include "engine/animation/tween.h"
-#include "engine/random.h"
 #include "engine/graphics/camera.h"
+#include "engine/random.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/frame.h"
 

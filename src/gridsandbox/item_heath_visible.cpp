@@ -7,7 +7,9 @@
 using namespace engine;
 
 void ItemHeathVisible::Describe(Class<ItemHeathVisible>& c) {
-  c.Field("healthValue", &ItemHeathVisible::healthValue).Field("radialValue", &ItemHeathVisible::radialValue).Operation("Reduce", &ItemHeathVisible::Reduce);
+  c.Field("healthValue", &ItemHeathVisible::healthValue)
+      .Field("radialValue", &ItemHeathVisible::radialValue)
+      .Operation("Reduce", &ItemHeathVisible::Reduce);
 }
 
 void ItemHeathVisible::Setup(int maximum) {

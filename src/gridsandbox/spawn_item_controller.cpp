@@ -239,8 +239,7 @@ void SpawnItemController::FollowFinger() {
   if (const auto side = currentMaps.GetCurrentHoverGrid(hovered)) moved.SetDirection(*side);
   const Cell cell = Seated(hovered);
   moved.object().SetPosition(grid->CellToWorld(cell));
-  validMove =
-      currentMaps.ValidDrag(cell, moved.currentLocalization.requireArea) && !moved.IntersecOther();
+  validMove = currentMaps.ValidDrag(cell, moved.currentLocalization.requireArea) && !moved.IntersecOther();
   moved.UpdateValid(validMove);
 }
 

@@ -79,7 +79,10 @@ void UpgradeSelecItem::RefreshData() {
 }
 
 void UpgradeColumn::Describe(Class<UpgradeColumn>& c) {
-  c.Field("items", &UpgradeColumn::items).Field("cellsPerLine", &UpgradeColumn::cellsPerLine).Field("linePrefap", &UpgradeColumn::linePrefap).Field("rowPrefap", &UpgradeColumn::rowPrefap);
+  c.Field("items", &UpgradeColumn::items)
+      .Field("cellsPerLine", &UpgradeColumn::cellsPerLine)
+      .Field("linePrefap", &UpgradeColumn::linePrefap)
+      .Field("rowPrefap", &UpgradeColumn::rowPrefap);
 }
 
 void UpgradeColumn::OnWake() {
