@@ -16,6 +16,7 @@ class GuillotineMachineController : public HintedMachine {
   void OnWake() override;
 
   void Slash();
+  void OnClick(engine::Vec2 /*pos*/) override { Slash(); }
 
   engine::Ref<engine::RigidBody> slasherRb;
   engine::Ref<engine::Object> idlePos;

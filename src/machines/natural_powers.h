@@ -44,6 +44,7 @@ class NaturalPowers : public core::SceneService<NaturalPowers, TakeDamageBehavio
 
   /// Chooses the button's power, or puts it away when it is the current one.
   void SetNaturalSelected(NaturalSelector& selector);
+  static bool IsAnyChosen() { return Current() && Current()->currentNature != Natural::None; }
   void ClearNatural();
   void ClearAllNatural() { ClearNatural(); }
 

@@ -15,6 +15,7 @@ class PressureMachine : public HintedMachine {
   PressureMachine() : HintedMachine("maynen") {}
 
   void Active();
+  void OnClick(engine::Vec2 /*pos*/) override { Active(); }
   bool isActive() const { return cycle_.IsRunning(); }
 
   engine::Ref<engine::RigidBody> rb;

@@ -12,6 +12,7 @@ class WashingMachine : public HintedMachine {
   void OnFrame() override;
 
   void active();
+  void OnClick(engine::Vec2 /*pos*/) override { active(); }
 
   engine::Ref<engine::Object> rotateCenter;
   /// The drum's picture.

@@ -1,6 +1,8 @@
 #include "machines/world_control.h"
 
 #include "controls/item_bar.h"
+#include "core/layers.h"
+#include "engine/physics/queries.h"
 #include "engine/scene/describe.h"
 
 namespace machines {
@@ -17,6 +19,11 @@ void WorldControl::OnPress(const engine::ui::Pointer& /*pointer*/) {
 
 void WorldControl::OnRelease(const engine::ui::Pointer& /*pointer*/) {
   if (std::exchange(pressed_, false)) onRelease.Invoke();
+}
+
+bool IsPushButtonAt(engine::Vec2 point) {
+  return std::ranges::any_of(engine::OverlapPointAll(point, engine::LayerMask::Of({layers::kScenery})),
+                             [](const engine::Collider* each) { return each->Get<WorldControl>() != nullptr; });
 }
 
 }  // namespace machines

@@ -19,4 +19,7 @@ class WorldControl : public engine::Component, public engine::ui::PointerHandler
   bool pressed_ = false;
 };
 
+/// Whether a machine's push button is at that world point: a control that, being scenery, serves no other purpose.
+bool IsPushButtonAt(engine::Vec2 point);
+
 }  // namespace machines

@@ -64,6 +64,20 @@ TEST(ContactEvents, EachKindHasItsOwnMeasure) {
   EXPECT_EQ(raised, "impulse ground");
 }
 
+TEST(Movers, TurnAndFollowAtTheirOwnPace) {
+  TestGame game;
+  const auto rig = game.Build(R"({"children": [
+      {"name": "steady", "components": {"RotateAroundPoint": {"rotateSpeed": 180}},
+       "children": [{"name": "tip", "position": [2, 0]}]},
+      {"name": "notched", "components": {"TestSetRotation": {}}},
+      {"name": "follower",
+       "components": {"RigidBody": {"type": "kinematic"}, "Kelmar::MoveRigidbody": {"target": "tip"}}}]})");
+  game.Wait(0.5F);
+  EXPECT_NEAR(rig->Descendant("steady")->Angle(), 90, 4);
+  EXPECT_NEAR(rig->Descendant("notched")->Angle(), 45 + 25 * 5, 6);
+  EXPECT_LT(Distance(rig->Descendant("follower")->Position(), {0, 2}), 0.3F);
+}
+
 TEST(RayEmitter, RaysEndAtWhatTheyMeet) {
   TestGame game;
   game.Build(R"({"position": [2.5, 0], "components": {"BoxCollider": {}}})");

@@ -2,10 +2,12 @@
 
 #include "controls/grab_tool.h"
 #include "controls/item_bar.h"
+#include "controls/plovik/properties_panel_controller.h"
 #include "engine/audio/mixer.h"
 #include "engine/storage/preferences.h"
 #include "fighters/plovik/ragdoll_controller.h"
 #include "machines/mutant_room.h"
+#include "machines/plovik/bamboo.h"
 #include "machines/plovik/frog.h"
 #include "machines/plovik/robot_turret.h"
 #include "machines/pressure_machine.h"
@@ -72,7 +74,7 @@ const Trial kTrials[] = {
     {"Trampoline", {0, 2}, &Victim::IsThrownUp},
     {"Conveyor", {-1, 0.8}, &Victim::IsMoved},
     {"Monster Truck", {6, 0}, &Victim::IsMarked},
-    {"Buggy", {4, 0}, &Victim::IsMarked, Vec2{0, 0.6}},
+    {"Buggy", {4, 0}, &Victim::IsMarked, Vec2{-1.2, 1.55}},
     {"Jet Engine", {2, 0}, &Victim::IsMoved},
     {"Robot Turret", {-5, 0}, &Victim::IsMarked},
     {"Magnet", {2, 0}, &Victim::IsMoved},
@@ -175,6 +177,19 @@ TEST_P(MachinesPlay, TheDuckSqueaksOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Sets, MachinesPlay, testing::Values(kPlovik, kKelmar));
 
+TEST(PlovikMachines, TheButtonStartsOneWithoutThePanelAndThePanelStartsItToo) {
+  Sandbox game(kPlovik);
+  const auto press = Install(game, "Press")->Get<machines::PressureMachine>();
+  game.TapAt({0, 3.8});
+  EXPECT_TRUE(press->isActive());
+  EXPECT_FALSE(Plovik::IsPropertiesPanelActive());
+
+  game.TapAt({1.3, 3.8});
+  ASSERT_TRUE(game.WaitUntil([&] { return !press->isActive(); }, 10));
+  game.Press("Activate");
+  EXPECT_TRUE(press->isActive());
+}
+
 TEST(MutantRoom, ComingBackStartsNoSecondCycle) {
   Sandbox game(kKelmar);
   const auto room = Install(game, "Mutant Room")->Get<machines::MutantMachine>();
@@ -217,6 +232,36 @@ TEST(FrogTrap, TurnsToTheNextWhenItsVictimIsErased) {
   }
 }
 
+TEST(FrogTrap, CanLiftItsTargetAndSearchAgainAfterARest) {
+  Sandbox game(kPlovik);
+  const auto frog = Install(game, "Frog Trap")->Get<Plovik::FrogCtrl>();
+  const auto crate = game.Spawn("plovik/props/crate", {5, 3});
+  const auto tongue = frog->tests[0];
+  tongue->ResetData(crate);
+  tongue->Movebody();
+  game.RunFrames(2);
+  EXPECT_LT(Distance(crate->Position(), {5, tongue->Ta->Position().y}), 0.1F);
+  crate->Destroy();
+  game.RunFrames(2);
+
+  frog->isFoundTarget = true;
+  frog->ReAttack();
+  EXPECT_FALSE(game.WaitUntil([&] { return !frog->isFoundTarget; }, 9.9F));
+  EXPECT_TRUE(game.WaitUntil([&] { return !frog->isFoundTarget; }, 0.2F));
+}
+
+TEST(Bamboo, ClimbsSixUnitsOverAndOverWhenToldTo) {
+  Sandbox game(kPlovik);
+  const auto bamboo = game.Spawn("plovik/machines/bamboo", {0, 0.75});
+  bamboo->Get<Plovik::BambooAction>()->MoveBamboo();
+  // Seconds to wait, and how far it has climbed by then.
+  for (const Vec2 moment : {Vec2{2.5, 3}, Vec2{2.5, 6}, Vec2{4.5, 3}}) {
+    game.Wait(moment.x);
+    EXPECT_NEAR(bamboo->Position().y - 0.75, moment.y, 0.15);
+  }
+  EXPECT_TRUE(bamboo->Descendant("stem")->IsActive());
+}
+
 TEST(Bamboo, SparesTheHeadlessAndGoesWithItsVictim) {
   Sandbox game(kPlovik);
   const auto bamboo = Install(game, "Bamboo");
@@ -253,6 +298,19 @@ TEST(RobotTurret, AimsItsShotsLeftPausesBetweenBurstsAndSparesTheDead) {
   EXPECT_FALSE(FindFirst<Plovik::RobotController>()->FindCharacterNearest());
 }
 
+TEST(RobotTurret, CanBeMovedAndFiredByHand) {
+  Sandbox game(kPlovik);
+  const auto turret = Install(game, "Robot Turret")->Get<Plovik::RobotController>();
+  turret->moveDirection = kLeft;
+  for (int frame = 0; frame < 60; ++frame) {
+    turret->MoveDuringWait();
+    game.RunFrames(1);
+  }
+  EXPECT_NEAR(turret->Position().x, -4.5, 0.6);
+  turret->Shoot();
+  EXPECT_TRUE(FindFirst<weapons::Bullet>());
+}
+
 TEST(Vacuum, SwallowsAndShredsOnlyWeaponsOnItsRight) {
   Sandbox game(kPlovik);
   const auto vacuum = Install(game, "Vacuum");
@@ -279,7 +337,7 @@ TEST(Buggy, ThrowsItsRiderOutInACrash) {
   const auto buggy = Install(game, "Buggy");
   game.Spawn("plovik/props/press", {7, 0.4});
   EXPECT_FALSE(FindFirst<fighters::Ragdoll>());
-  game.TapAt({0, 0.6});
+  game.TapAt({-1.2, 1.55});
   EXPECT_TRUE(game.WaitUntil([] { return FindFirst<fighters::Ragdoll>() != nullptr; }, 3));
   EXPECT_GT(buggy->Position().x, 4);
 }

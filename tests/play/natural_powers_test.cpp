@@ -1,6 +1,7 @@
 #include "machines/natural_powers.h"
 
 #include "body/body_texture_handle.h"
+#include "controls/grab_tool.h"
 #include "controls/plovik/main_action_controller.h"
 #include "core/water.h"
 #include "engine/audio/mixer.h"
@@ -135,6 +136,19 @@ TEST(KelmarPowers, AFastSwipeOfFireBlastsOnce) {
   game.DragTo({7, 5}, 0.08F);
   EXPECT_TRUE(Any(victim, IsBurning));
   EXPECT_EQ(TimesPlayed("blasts/big"), 1);
+}
+
+TEST(KelmarPowers, ATouchBesideABodyWieldsThePowerAndOneOnItGrabs) {
+  Sandbox game(kKelmar);
+  const auto victim = Stand(game, "kelmar/ragdolls/human", 0);
+  Choose(game, "Fire");
+  game.Grab(LimbOf(victim, "head")->Position());
+  EXPECT_TRUE(controls::GrabTool::Current()->holding);
+  game.Release();
+  EXPECT_FALSE(Any(victim, IsBurning));
+
+  game.Grab(LimbOf(victim, "head")->Position() + Vec2{0.6, 0});
+  EXPECT_TRUE(game.WaitUntil([&] { return Any(victim, IsBurning); }, 1));
 }
 
 TEST(KelmarPowers, AFishBringsUpTheWaterSlider) {

@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 #include "fighters/ragdoll.h"
+#include "machines/world_control.h"
 #include "support/limbs.h"
 #include "support/sandbox.h"
 #include "weapons/explosives.h"
@@ -171,7 +172,9 @@ TEST(Selection, ReachesEveryItemOfTheBar) {
     const auto colliders = item->GetAllInTree<Collider>();
     const auto solid = std::ranges::find_if(colliders, [](const auto& each) { return !each->IsTrigger(); });
     ASSERT_NE(solid, colliders.end());
-    game.Tap(game.Screen((*solid)->ClosestPoint((*solid)->Bounds().Center())));
+    Vec2 spot = (*solid)->Bounds().Center();
+    if (machines::IsPushButtonAt(spot)) spot.x += 0.7F;
+    game.Tap(game.Screen((*solid)->ClosestPoint(spot)));
     const auto selected = Panel().SingleSelected();
     ASSERT_TRUE(selected && selected->object().IsWithin(*item));
     EXPECT_EQ(game.Offers("Fire rate"), item->Get<weapons::RangedWeapon>() != nullptr);

@@ -5,6 +5,8 @@
 #include "creatures/titans/control_popup.h"
 #include "creatures/titans/titan.h"
 #include "creatures/titans/transformer.h"
+#include "engine/animation/skeleton.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/input/feed.h"
 #include "engine/physics/joint.h"
@@ -286,6 +288,7 @@ TEST(Titans, TheOwlHoversUntilALimbComesWithinReach) {
   game->Wait(14);
   EXPECT_LT(Distance(owl->Figure().Position(), {3, 5}), 0.3F);
   EXPECT_TRUE(game.TitanControls().empty());
+  EXPECT_TRUE(owl->Tutorial->IsActive()) << "it must show the way back to the controls";
   game.AddVictim(-3);
   EXPECT_FALSE(game->WaitUntil([&] { return !owl->isAttack; }, 8.7F));
   EXPECT_TRUE(game->WaitUntil([&] { return !owl->isAttack; }, 0.5F));
@@ -375,11 +378,39 @@ TEST(Titans, TheAngelThrowsOnFootAndFiresLasersInFlight) {
 
   game->Press("Transform");
   EXPECT_EQ(game.TitanControls(), (Names{"Drive", "Aim", "Skill", "Transform"}));
+  game->Wait(1);
+  EXPECT_EQ(angel->Figure().Descendant("wings")->Get<Skeleton>()->CurrentClip(), "Fly");
   input::FeedKey("W", true);
   EXPECT_TRUE(game->WaitUntil([&] { return game.Height(angel->Figure()) > 4; }, 2));
   game.HoldStick("Aim", kRight);
   EXPECT_TRUE(game->WaitUntil([&] { return beams() > 0; }, 1));
   EXPECT_EQ(beams(), 5U) << "between facing walls it bounces until it has five segments";
+}
+
+TEST(Titans, ARagdollThatOneIsPutOnIsLeftStandingAndCanBePushedLater) {
+  for (const char* name : {"X-Ray Owl", "Rivet Dozer"}) {
+    SCOPED_TRACE(name);
+    Arena game(kKelmar);
+    game.AddVictim(-1.3F);
+    const auto head = FindFirst<Kelmar::RagdollController>()->Head();
+    game->Wait(0.3F);
+    const Vec2 standing = head->Position();
+    const auto titan = game.Drive(name, 0.5F);
+    game.HoldStick("Drive", kRight);
+    ASSERT_TRUE(game->WaitUntil([&] { return titan->Figure().Position().x > 5; }, 4));
+    EXPECT_LT(Distance(head->Position(), standing), 0.3F);
+    game.ReleaseStick();
+    game.HoldStick("Drive", kLeft);
+    EXPECT_TRUE(game->WaitUntil([&] { return Distance(head->Position(), standing) > 1; }, 5));
+  }
+}
+
+TEST(Titans, TheYardsViewFollowsADrivenTitan) {
+  Arena game(kKelmar);
+  const auto titan = game.Drive("Lightship", 0);
+  game.HoldStick("Drive", kRight);
+  ASSERT_TRUE(game->WaitUntil([&] { return titan->Figure().Position().x > 14; }, 6));
+  EXPECT_NEAR(Camera::Main()->Position().x, 14, 5.5);
 }
 
 TEST(Titans, TheHintIsRetiredForAllTitansOfOneName) {

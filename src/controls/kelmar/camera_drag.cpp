@@ -4,9 +4,6 @@
 
 namespace Kelmar {
 
-bool CameraDrag::IsBlocked() const {
-  const auto powers = machines::NaturalPowers::Current();
-  return powers && powers->currentNature != Natural::None;
-}
+bool CameraDrag::IsBlocked() const { return machines::NaturalPowers::IsAnyChosen(); }
 
 }  // namespace Kelmar

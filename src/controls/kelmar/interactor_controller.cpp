@@ -3,6 +3,7 @@
 #include "body/kelmar/body_path.h"
 #include "controls/kelmar/touch_event_manager.h"
 #include "engine/physics/collider.h"
+#include "machines/natural_powers.h"
 
 namespace Kelmar {
 
@@ -13,8 +14,9 @@ void InteractorController::OnStart() {
 
 void InteractorController::OnTouchDown(engine::Vec2 pos) {
   // A press on a button does not reach out for a body beside it, or a cannon's fire control would fling the cannon.
-  const bool onButton = TouchEventManager::Instance()->lastClickOnUI;
-  if (!onButton || controls::BodyAt(TouchEventManager::GetWorldPos(pos), clickLayerMask)) GrabAt(pos);
+  // Nor does one that wields a power, which a grab would block just where it is aimed.
+  const bool reachesOut = !TouchEventManager::Instance()->lastClickOnUI && !machines::NaturalPowers::IsAnyChosen();
+  if (reachesOut || controls::BodyAt(TouchEventManager::GetWorldPos(pos), clickLayerMask)) GrabAt(pos);
 }
 
 void InteractorController::OnDoubleClick(engine::Vec2 pos) {

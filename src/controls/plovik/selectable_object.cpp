@@ -2,6 +2,7 @@
 
 #include "body/limb.h"
 #include "controls/plovik/properties_panel_controller.h"
+#include "core/layers.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
@@ -58,7 +59,10 @@ void SelectableObject::OnUnSelected() {
 }
 
 void SelectableObject::ShowRim(Color color) const {
-  for (const auto& picture : GetAllInTree<SpriteRenderer>(Search::kAll)) picture->highlight = color;
+  for (const auto& picture : GetAllInTree<SpriteRenderer>(Search::kAll)) {
+    // A rim is drawn as a solid copy, which would cloud a pane of glass.
+    if (picture->object().Layer() != layers::kScenery) picture->highlight = color;
+  }
 }
 
 void SelectableObject::CreatOutlineObject() {

@@ -11,6 +11,7 @@
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/describe.h"
+#include "machines/world_control.h"
 
 using namespace engine;
 using namespace controls;
@@ -97,6 +98,7 @@ void SelectionTool::OnSingleClicked(Vec2 pos) {
   if (Mode() == ACTION::MultiSelect) ChangeMode(ACTION::CameraController);
   const TouchDispatcher& touch = *TouchDispatcher::Current();
   if (touch.lastClickOnUI || touchBeganErasing_) return;
+  if (machines::IsPushButtonAt(TouchDispatcher::GetWorldPos(pos))) return;  // The panel would cover the show.
 
   if (const Pick pick = touch.GetColliderOnPoint(pos, selectMask); !pick) {
     UpdateSelected(false);

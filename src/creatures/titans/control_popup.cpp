@@ -38,6 +38,7 @@ void ControlPopup::Describe(Class<ControlPopup>& c) {
       .Field("buttonAttack2", &ControlPopup::buttonAttack2)
       .Field("buttonTranfer", &ControlPopup::buttonTranfer)
       .Field("CurrentTitan", &ControlPopup::CurrentTitan)
+      .Operation("UnActive", &ControlPopup::UnActive)
       .Operation("Attack", &ControlPopup::Attack)
       .Operation("Attack2", &ControlPopup::Attack2)
       .Operation("OnClickTitanTransfer", &ControlPopup::OnClickTitanTransfer);

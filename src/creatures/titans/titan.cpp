@@ -19,6 +19,7 @@ namespace {
 constexpr float kNearVertical = 0.9F;
 constexpr float kLaserPush = 10000;
 constexpr float kBeamSeconds = 0.25F;
+constexpr float kPartingCheckSeconds = 0.2F;
 constexpr LayerMask kRoom = LayerMask::Of({layers::kHardSurface, layers::kGround});
 
 }  // namespace
@@ -79,12 +80,35 @@ Routine Titan::Rise(Vec2 end, float seconds) {
   }
 }
 
-void Titan::StandClear() {
-  Object& figure = Figure();
-  Rect bounds{figure.Position(), figure.Position()};
-  for (const auto& collider : figure.GetAllInTree<Collider>()) {
+Rect Titan::Extent() const {
+  Rect bounds{Figure().Position(), Figure().Position()};
+  for (const auto& collider : Figure().GetAllInTree<Collider>()) {
     if (!collider->IsTrigger()) bounds = bounds.Including(collider->Bounds().min).Including(collider->Bounds().max);
   }
+  return bounds;
+}
+
+std::vector<Ref<Object>> Titan::Covered() const {
+  const Rect bounds = Extent();
+  std::vector<Ref<Object>> covered;
+  for (const auto& collider : OverlapBoxAll(bounds.Center(), bounds.Size())) {
+    if (!collider->Get<body::LimbBase>()) continue;
+    Ref<Object> whole = &collider->object();
+    if (whole->Parent()) whole = whole->Parent();
+    if (std::ranges::count(covered, whole) == 0) covered.push_back(whole);
+  }
+  return covered;
+}
+
+Routine Titan::PassThrough(Ref<Object> ragdoll) {
+  IgnoreCollision(Figure(), *ragdoll);
+  while (ragdoll && std::ranges::count(Covered(), ragdoll) > 0) co_await Seconds(kPartingCheckSeconds);
+  if (ragdoll) IgnoreCollision(Figure(), *ragdoll, false);
+}
+
+void Titan::StandClear() {
+  Object& figure = Figure();
+  const Rect bounds = Extent();
   const Vec2 below = figure.Position() - bounds.min;
   const Vec2 above = bounds.max - figure.Position();
   // Downward twice, because a ray that starts inside the floor cannot tell how deep it is.
@@ -95,6 +119,7 @@ void Titan::StandClear() {
       figure.Translate(direction * (surface->distance - extent));
     }
   }
+  for (const auto& ragdoll : Covered()) rb->Run(PassThrough(ragdoll));
 }
 
 // --- Arms ---

@@ -114,6 +114,7 @@ class Titan {
   /// Carries the main body to `end` in a straight line.
   engine::Routine Rise(engine::Vec2 end, float seconds);
   /// Shifts it out of the floor, the walls and the ceiling. It is far larger than the spot that it is put on.
+  /// It passes through the ragdolls that it then covers until they have parted, or they would be wedged in it.
   void StandClear();
 
   // --- Arms, by world angles from straight down ---
@@ -161,6 +162,11 @@ class Titan {
 
  private:
   engine::Vec2 Push() const;
+  /// The box round its solid parts.
+  engine::Rect Extent() const;
+  /// The ragdolls and loose limbs that reach into that box.
+  std::vector<engine::Ref<engine::Object>> Covered() const;
+  engine::Routine PassThrough(engine::Ref<engine::Object> ragdoll);
   void CastLaser(engine::Vec2 start, engine::Vec2 direction, const engine::Object* igroneObject, int segments,
                  Beam beam);
   void TearOff(body::LimbBase& limb, const engine::RayHit& hit, Beam beam);

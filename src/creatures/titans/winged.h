@@ -11,12 +11,13 @@ struct Winged {
     c.Field("SkeletonAnimation", &Winged::SkeletonAnimation)
         .Field("foldWings", &Winged::foldWings)
         .Field("spreadWings", &Winged::spreadWings)
-        .Field("Fly", &Winged::Fly);
+        .Field("Fly", &Winged::Fly)
+        .Operation("FlyWings", &Winged::FlyWings);
   }
 
   void FoldWings() const { SkeletonAnimation->Play(foldWings, false); }
   void SpreadWings() const { SkeletonAnimation->Play(spreadWings, false); }
-  void FlyWings() const { SkeletonAnimation->Play(Fly, true); }
+  void FlyWings() { SkeletonAnimation->Play(Fly, true); }
   /// Folds them after a while.
   engine::RoutineHandle FoldWings(float delay) const {
     return SkeletonAnimation->After(delay, [this] { FoldWings(); });

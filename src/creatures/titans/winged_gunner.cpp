@@ -33,7 +33,8 @@ void WingedGunner<Base>::Describe(Class<WingedGunner>& c) {
       .Field("shotSound", &WingedGunner::shotSound)
       .Field("duationAtt", &WingedGunner::duationAtt)
       .Field("TimeUnlti", &WingedGunner::TimeUnlti)
-      .Field("Aura", &WingedGunner::Aura);
+      .Field("Aura", &WingedGunner::Aura)
+      .Operation("StartUnlti", &WingedGunner::StartUnlti);
 }
 
 template <class Base>
@@ -86,6 +87,7 @@ Routine WingedGunner<Base>::StartMoveToCenter() {
   FlyWings();
   co_await this->Rise(EndPos, TimeUnlti);
   isHole = Follow = canShootUltra = true;
+  if (!this->GetTarget(kTargetRange)) OnWaiting(true);
 }
 
 template <class Base>
@@ -111,6 +113,7 @@ void WingedGunner<Base>::AimAtTarget() {
 
 template <class Base>
 Routine WingedGunner<Base>::ShootUltra() {
+  OnWaiting(false);
   SkeletonAnimation->Clear();
   co_await Seconds(kLongPause);
   for (int shot = 0; shot < kHeavyShots; ++shot) {
@@ -124,7 +127,7 @@ Routine WingedGunner<Base>::ShootUltra() {
   this->Light(*Aura);
   OnAuraLit();
   co_await Seconds(kAuraSeconds);
-  this->SkeletonCharactor();
+  StartUnlti();
   co_await Seconds(kShortPause);
 
   FoldWings(kLongPause);

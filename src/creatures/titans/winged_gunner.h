@@ -22,6 +22,8 @@ class WingedGunner : public Base, public Winged {
   void Arm(engine::Vec2 stick) override;
   void AttackSkill1() override;
   void OnStep() override;
+  /// The climax of the skill on its own.
+  void StartUnlti() { this->SkeletonCharactor(); }
 
   /// Shots leave along the limb that carries this point.
   engine::Ref<engine::Object> shotPointLeft;
@@ -37,6 +39,8 @@ class WingedGunner : public Base, public Winged {
 
  protected:
   virtual engine::Vec2 HoverPoint() const = 0;
+  /// It begins to hover with no limb in reach, or has found one.
+  virtual void OnWaiting(bool /*waiting*/) {}
   virtual void OnAuraLit() {}
 
  private:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/grabable.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -13,10 +14,11 @@ class RigidBody;
 namespace Plovik {
 
 /// Strikes once when it is tapped.
-class HammerCtrl : public engine::Component {
+class HammerCtrl : public engine::Component, public ISingleClickAction {
  public:
   static void Describe(engine::Class<HammerCtrl>& c);
   void OnClickAttack();
+  void OnClick(engine::Vec2 /*pos*/) override { OnClickAttack(); }
 
  private:
   engine::Routine Strike();

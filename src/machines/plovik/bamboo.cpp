@@ -2,6 +2,8 @@
 
 #include "body/limb.h"
 #include "controls/grab_tool.h"
+#include "engine/animation/animator.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/joint.h"
 #include "engine/scene/describe.h"
@@ -13,6 +15,9 @@ namespace Plovik {
 
 constexpr float kPierceSeconds = 0.1F;
 constexpr float kLiftHeight = 3;
+constexpr float kClimbHeight = 6;
+constexpr float kClimbSeconds = 5;
+constexpr float kClimbPauseSeconds = 2;
 
 void BambooCollison::OnContactBegin(const Contact& contact) {
   const auto lift = Get<BambooAction>();
@@ -35,7 +40,9 @@ Routine BambooCollison::SetUp(Ref<RagdollController> ragdoll) {
 }
 
 void BambooAction::Describe(Class<BambooAction>& c) {
-  c.Field("stem", &BambooAction::stem).Readout("ragdoll", &BambooAction::ragdoll);
+  c.Field("stem", &BambooAction::stem)
+      .Readout("ragdoll", &BambooAction::ragdoll)
+      .Operation("MoveBamboo", &BambooAction::MoveBamboo);
 }
 
 void BambooAction::Init(RagdollController& victim) {
@@ -54,6 +61,31 @@ void BambooAction::OnFrame() {
     Get<RigidBody>()->MovePosition(endPosition);
   } else {
     endPosition = {(load ? load->Position() : Position()).x, startPosition.y + kLiftHeight};
+  }
+}
+
+void BambooAction::MoveBamboo() {
+  if (climbing_.IsRunning()) return;
+  if (!ragdoll) startPosition = Position();
+  climbing_ = Run(Climb());
+}
+
+Routine BambooAction::Climb() {
+  const auto rb = Get<RigidBody>();
+  const auto animator = Get<Animator>();
+  const Sprite def = Get<SpriteRenderer>()->sprite;
+  while (true) {
+    animator->SetEnabled(true);
+    animator->Play("Bamboo");
+    endPosition = startPosition + kUp * kClimbHeight;
+    for (float elapsed = 0; elapsed < kClimbSeconds; elapsed += FrameTime()) {
+      rb->MovePosition(Lerp(startPosition, endPosition, elapsed / kClimbSeconds));
+      co_await NextFrame();
+    }
+    animator->Stop();
+    rb->MovePosition(endPosition);
+    Get<SpriteRenderer>()->sprite = def;
+    co_await Seconds(kClimbPauseSeconds);
   }
 }
 

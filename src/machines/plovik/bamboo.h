@@ -23,12 +23,15 @@ class BambooAction : public engine::Component {
   void OnFrame() override;
 
   void Init(RagdollController& victim);
+  /// Has it sprout and climb, over and over, with or without a victim. It never does so by itself.
+  void MoveBamboo();
 
   /// The grown stem, which shows from then on.
   engine::Ref<engine::Object> stem;
 
  private:
   bool IsVictimDragged() const;
+  engine::Routine Climb();
 
   engine::Ref<RagdollController> ragdoll;
   /// It has settled on `endPosition`.
@@ -36,6 +39,7 @@ class BambooAction : public engine::Component {
   /// Where the head was.
   engine::Vec2 startPosition;
   engine::Vec2 endPosition;
+  engine::RoutineHandle climbing_;
 };
 
 }  // namespace Plovik

@@ -32,6 +32,7 @@ constexpr float kTongueStrength = 10000;
 constexpr int kPullFrames = 100;
 constexpr float kTugSeconds = 2;
 constexpr float kChewSeconds = 1;
+constexpr float kRestSeconds = 10;
 
 bool IsTasty(std::string_view name) {
   return std::ranges::count(dataRight, name) + std::ranges::count(dataLeft, name) > 0;
@@ -49,7 +50,8 @@ void FrogCtrl::Describe(Class<FrogCtrl>& c) {
       .Readout("ragdoll", &FrogCtrl::ragdoll)
       .Readout("count", &FrogCtrl::count)
       .Readout("isFoundTarget", &FrogCtrl::isFoundTarget)
-      .Operation("ResetObj", &FrogCtrl::ResetObj);
+      .Operation("ResetObj", &FrogCtrl::ResetObj)
+      .Operation("ReAttack", &FrogCtrl::ReAttack);
 }
 
 void FrogCtrl::OnFrame() {
@@ -82,6 +84,10 @@ void FrogCtrl::ResetObj() {
   objRight = objLeft = nullptr;
 }
 
+void FrogCtrl::ReAttack() {
+  After(kRestSeconds, [this] { ResetObj(); });
+}
+
 // --- A tongue ---
 
 void FrogItem::Describe(Class<FrogItem>& c) {
@@ -89,7 +95,8 @@ void FrogItem::Describe(Class<FrogItem>& c) {
       .Field("frogAttack", &FrogItem::frogAttack)
       .Field("frogDef", &FrogItem::frogDef)
       .Field("rb", &FrogItem::rb)
-      .Readout("Tb", &FrogItem::Tb);
+      .Readout("Tb", &FrogItem::Tb)
+      .Operation("Movebody", &FrogItem::Movebody);
 }
 
 void FrogItem::OnWake() { lineRenderer = GetInTree<LineRenderer>(); }
@@ -100,6 +107,10 @@ void FrogItem::ResetData(Object* target) {
   h = kArcHeight;
   isAttack = true;
   Run(Attack());
+}
+
+void FrogItem::Movebody() {
+  if (Tb) Tb->Get<RigidBody>()->MovePosition({Tb->Position().x, Ta->Position().y});
 }
 
 void FrogItem::OnFrame() {

@@ -24,6 +24,8 @@ class FrogItem : public engine::Component {
 
   /// Lets go of whatever it holds and goes for `target`.
   void ResetData(engine::Object* target);
+  /// Brings its target to the height of the mouth.
+  void Movebody();
   /// The point at `t` of an arc that bulges upward by `height`.
   static engine::Vec2 SampleParabola(engine::Vec2 start, engine::Vec2 end, float height, float t);
 
@@ -64,6 +66,8 @@ class FrogCtrl : public engine::Component {
 
   /// Forgets the pair, so that the search goes on.
   void ResetObj();
+  /// The same, after a long rest.
+  void ReAttack();
 
   engine::Ref<engine::Object> point;
   float radius = 1;

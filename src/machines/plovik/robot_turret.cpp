@@ -57,7 +57,12 @@ void RobotController::Describe(Class<RobotController>& c) {
       .Field("deltaShoot", &RobotController::deltaShoot)
       .Field("shootDuration", &RobotController::shootDuration)
       .Field("shootDuraionOffset", &RobotController::shootDuraionOffset)
-      .Operation("Attack", &RobotController::Attack);
+      .Field("moveSpeed", &RobotController::moveSpeed)
+      .Field("moveDirection", &RobotController::moveDirection)
+      .Operation("Attack", &RobotController::Attack)
+      .Operation("Shoot", &RobotController::Shoot)
+      .Operation("ResetAttack", &RobotController::ResetAttack)
+      .Operation("MoveDuringWait", &RobotController::MoveDuringWait);
 }
 
 Ref<Object> RobotController::FindCharacterNearest() const {
@@ -79,6 +84,7 @@ Routine RobotController::Rotation(Vec2 target) {
   const Vec2 size = object().LocalScale();
   object().SetLocalScale({std::abs(size.x) * Sign(target.x - shootPoint->Position().x), size.y});
   direc = shootPoint->Facing();
+  moveDirection = kRight;
   co_await Seconds(kAimSeconds);
 }
 
@@ -100,6 +106,10 @@ void RobotController::Burst() {
   if (shootTimer < kBurstSeconds) return;
   shootTimer = 0;
   isShooting = false;
+}
+
+void RobotController::MoveDuringWait() {
+  Get<RigidBody>()->MovePosition(Position() + moveDirection * moveSpeed * FrameTime());
 }
 
 void RobotController::Attack() {

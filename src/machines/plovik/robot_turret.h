@@ -59,13 +59,18 @@ class RobotController : public TakeDamageBehavior {
   /// Part of the first living ragdoll found in range, which need not be the nearest.
   engine::Ref<engine::Object> FindCharacterNearest() const;
   void Attack();
+  void Shoot() { Attack(); }
   void ResetAttack();
+  /// Moves it on by one frame's worth. It never does so by itself.
+  void MoveDuringWait();
 
   engine::Ref<engine::Object> shootPoint;
   engine::LayerMask mask;
   /// Seconds since the last volley, and between volleys.
   float deltaShoot = 0;
   float shootDuration = 0.5F;
+  float moveSpeed = 5;
+  engine::Vec2 moveDirection = engine::kRight;
 
  protected:
   /// Divides `shootDuration`.

@@ -34,10 +34,11 @@ void AngelNoelController::Initialized() {
 }
 
 void AngelNoelController::Move(Vec2 stick) {
-  if (Steer(stick)) FlyMode ? FlyAt(stick, speedFly) : Walk();
+  if (!isAttack && Steer(stick)) FlyMode ? FlyAt(stick, speedFly) : Walk();
 }
 
 void AngelNoelController::Arm(Vec2 stick) {
+  if (isAttack) return;
   if (stick.IsZero()) return EndControll();
   if (stick.Length() < kTriggerDeflection) return;
   AimGuns(stick);

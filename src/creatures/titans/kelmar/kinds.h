@@ -24,6 +24,8 @@ class WingedGunTitanController : public titans::WingedGunner<TitanController> {
   static constexpr float kHoverHeight = 5;
 
   engine::Vec2 HoverPoint() const override { return {Position().x, kHoverHeight}; }
+  /// The skill has hidden every control, and only a tap on the titan brings them back.
+  void OnWaiting(bool waiting) override { Tutorial->SetActive(waiting); }
 };
 
 class WingedLaserTitanController : public titans::WingedLaser<TitanController> {
