@@ -5,11 +5,14 @@
 #include "body/grid/body_path.h"
 #include "core/water.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/feed.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/frame.h"
 #include "fighters/grid/ragdoll_controller.h"
 #include "gridsandbox/game_manager.h"
+#include "gridsandbox/interactor_controller.h"
 #include "gridsandbox/main_action_controller.h"
+#include "gridsandbox/screens/popup_new_character.h"
 #include "gridsandbox/screens/select_bar_controller.h"
 #include "gridsandbox/screens/trash_bin.h"
 #include "gridsandbox/spawn_item_controller.h"
@@ -65,6 +68,21 @@ TEST(GridRoomOpening, TheTutorialLeadsToPlacedItemsOnceAtAnyWindowSize) {
     game.Wait(0.2F);
     EXPECT_FALSE(game.Shows("Pick the dummy"));
     EXPECT_FALSE(game.Shows("New character"));
+  }
+}
+
+TEST(GridRoomOpening, TheNewCharacterStaysOnOfferWhileThereIsNoRoomForIt) {
+  GridRoom room;
+  prefs::SetInt("NewCharacter", 0);
+  SpawnItemController::Instance()->maxRangeFit = 1;
+  room.AddWalker({0, 0});
+  for (const int tried : {0, 1}) {
+    FindFirst<PopupNewCharacter>()->ShowNewItem();
+    room.Wait(0.5F);
+    room.Press("Try");
+    EXPECT_EQ(prefs::GetInt("NewCharacter"), tried);
+    EXPECT_EQ(CountPlaced("Tin Robot"), tried);
+    room.Clear();
   }
 }
 
@@ -124,6 +142,24 @@ TEST(GridPlacement, AutomaticPlacementLeavesTheSelectionAloneAndStopsAtThreeRagd
   EXPECT_TRUE(room.TapAt(GridRoom::PointOn(top)));
   room.Wait(21);
   EXPECT_EQ(SpawnItemController::Instance()->currentCharacter(), 3);
+}
+
+TEST(GridPlacement, ACancelledTouchPlacesNothingAndLetsGo) {
+  GridRoom room;
+  const auto cancelTouchAt = [&](Vec2 point, bool grabs) {
+    room.Down(0, room.Screen(point));
+    room.RunFrames(2);
+    EXPECT_EQ(InteractorController::Instance()->holding, grabs);
+    input::FeedTouchCancel(0);
+    room.RunFrames(2);
+  };
+  room.Pick("Dummy");
+  cancelTouchAt({3, 0}, false);
+  EXPECT_EQ(CountPlaced("Dummy"), 0);
+  const auto walker = room.AddWalker({0, -3.5});
+  cancelTouchAt(walker->GetHeadPath()->Position(), true);
+  EXPECT_FALSE(InteractorController::Instance()->holding);
+  EXPECT_TRUE(walker->canMove);
 }
 
 TEST(GridPlacement, ASecondTitanReplacesTheFirstAndASharkBringsItsWater) {
