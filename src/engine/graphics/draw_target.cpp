@@ -1,26 +1,42 @@
 #include "engine/graphics/draw_target.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
-constexpr int64_t kIdleFrames = 120;
-constexpr float kMostCachedPixels = 48e6;
 constexpr float kSmallestArea = 0.01F;
+
+/// A software driver allocates and frees megabytes for each frame. Handing them back to the system each time, to be
+/// faulted in again, can cost more than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 48 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
+#endif
+}
 
 }  // namespace
 
-DrawTarget::DrawTarget(SdlPtr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {}
+DrawTarget::DrawTarget(SdlPtr<SDL_Renderer> renderer)
+    : renderer_(std::move(renderer)), textures_(*renderer_, [this] { Flush(); }) {
+  KeepFreedMemory();
+}
 
-void DrawTarget::Begin(Vec2 size) {
+void DrawTarget::Begin(Vec2 size, Pace pace) {
+  pace_ = pace;
   vertices_.clear();
   indices_.clear();
-  if (++frame_ % kIdleFrames == 0) DropUnusedTextures();
+  textures_.BeginFrame();
 
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   if (size == OutputSize()) {
     ownPicture_ = nullptr;
   } else {
-    if (!ownPicture_ || size != size_) ownPicture_ = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
+    if (!ownPicture_ || size != size_) ownPicture_ = MakeTexture(*renderer_, size, SDL_TEXTUREACCESS_TARGET);
     if (SDL_SetRenderTarget(renderer_.get(), ownPicture_.get()) != 0) ThrowSdlError("cannot draw into a picture");
   }
   size_ = size;
@@ -29,18 +45,21 @@ void DrawTarget::Begin(Vec2 size) {
 }
 
 void DrawTarget::Add(std::span<const Vertex> polygon, const Texture* texture, bool additive) {
-  if (texture != batchTexture_ || additive != batchAdditive_) {
+  SDL_Texture* handle = texture != nullptr ? texture->handle.get() : nullptr;
+  if (handle != batchTexture_ || additive != batchAdditive_) {
     Flush();
-    batchTexture_ = texture;
+    batchTexture_ = handle;
     batchAdditive_ = additive;
   }
+  const Rect region = texture != nullptr ? texture->region : Rect{};
   const int first = static_cast<int>(vertices_.size());
   for (const Vertex& vertex : polygon) {
     const Pixel color = Pixel::From(vertex.color);
+    const Vec2 uv = region.min + Vec2(Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)) * region.Size();
+    batchOpaque_ &= color.a == SDL_ALPHA_OPAQUE && (texture == nullptr || texture->opaque);
     // Textures are uploaded bottom row first, so only positions are turned over.
-    vertices_.push_back({{vertex.position.x, size_.y - vertex.position.y},
-                         {color.r, color.g, color.b, color.a},
-                         {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
+    vertices_.push_back(
+        {{vertex.position.x, size_.y - vertex.position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
   }
   for (int i = 2; i < static_cast<int>(polygon.size()); ++i) {
     // Clipping leaves triangles without area, which the software renderer mistakes for halves of a rectangle.
@@ -51,15 +70,18 @@ void DrawTarget::Add(std::span<const Vertex> polygon, const Texture* texture, bo
 
 void DrawTarget::Flush() {
   if (!indices_.empty()) {
-    SDL_Texture* texture = batchTexture_ != nullptr ? batchTexture_->handle.get() : nullptr;
-    const SDL_BlendMode blend = batchAdditive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // Backdrops and walls are most of a frame's pixels, and a software driver is far quicker when it need not blend.
+    const SDL_BlendMode blend = batchAdditive_ ? SDL_BLENDMODE_ADD
+                                : batchOpaque_ ? SDL_BLENDMODE_NONE
+                                               : SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
-    if (texture != nullptr) SDL_SetTextureBlendMode(texture, blend);
-    SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    if (batchTexture_ != nullptr) SDL_SetTextureBlendMode(batchTexture_, blend);
+    SDL_RenderGeometry(renderer_.get(), batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
   }
   vertices_.clear();
   indices_.clear();
+  batchOpaque_ = true;
 }
 
 void DrawTarget::Present() {
@@ -80,49 +102,18 @@ PixelBuffer DrawTarget::Read() {
   return ToPixels(*surface);
 }
 
+void DrawTarget::Finish() {
+  Flush();
+  const SDL_Rect corner{0, 0, 1, 1};
+  Pixel pixel;
+  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Vec2 DrawTarget::OutputSize() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   return {width, height};
-}
-
-const Texture& DrawTarget::Cached(const std::string& key, uint64_t version, bool lasting,
-                                  const std::function<PixelBuffer()>& make) {
-  Texture& texture = textures_[key];
-  texture.lastUsed = frame_;
-  if (texture.handle && texture.version == version) return texture;
-
-  Flush();
-  const PixelBuffer pixels = make();
-  if (!texture.handle || texture.size != pixels.Size()) {
-    texture.handle = MakeTexture(pixels.Size(), SDL_TEXTUREACCESS_STATIC);
-  }
-  SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.All().data(),
-                    pixels.Width() * static_cast<int>(sizeof(Pixel)));
-  texture.size = pixels.Size();
-  texture.version = version;
-  texture.lasting = lasting;
-  return texture;
-}
-
-void DrawTarget::DropUnusedTextures() {
-  float cachedPixels = 0;
-  for (const auto& [key, texture] : textures_) cachedPixels += texture.size.x * texture.size.y;
-  const bool full = cachedPixels > kMostCachedPixels;
-  std::erase_if(textures_, [&](const auto& entry) {
-    return frame_ - entry.second.lastUsed > kIdleFrames && (full || !entry.second.lasting);
-  });
-  batchTexture_ = nullptr;
-}
-
-SdlPtr<SDL_Texture> DrawTarget::MakeTexture(Vec2 size, SDL_TextureAccess access) const {
-  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access,
-                                                std::max(1, static_cast<int>(size.x)),
-                                                std::max(1, static_cast<int>(size.y))));
-  if (!texture) ThrowSdlError("cannot make a texture");
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return texture;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/graphics/text_layout.h"
 #include "engine/graphics/typeface.h"
 #include "engine/per_run.h"
+#include "engine/polygon.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,9 @@ namespace {
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 constexpr float kMostTiles = 20000;
 constexpr int kCircleCorners = 40;
+constexpr size_t kMostOutlineCorners = 8;
+/// In pixels. Leaving out a smaller picture's clear corners saves less than the further triangles cost.
+constexpr float kSmallestTrimmedArea = 80 * 80;
 
 // In pixels. Type up to `kLargestExactType` is rasterised at its exact size; larger type in steps, and then scaled.
 constexpr float kSmallestType = 2;
@@ -117,10 +121,25 @@ struct Painter::Impl {
     AddPolygons<4>(quad, texture);
   }
 
+  /// The whole picture, but for the clear parts round a large one: smoke lies many layers deep.
+  void AddPicture(const Rect& rect, Color color, const Texture& texture) {
+    const Polygon& outline = texture.outline;
+    const Vec2 pixels = rect.Size() * state.toScreen.Scale();
+    if (outline.empty() || outline.size() > kMostOutlineCorners || pixels.x * pixels.y < kSmallestTrimmedArea) {
+      return AddRect(rect, kWholePicture, color, &texture);
+    }
+    std::array<Vertex, kMostOutlineCorners> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const Vec2 uv = outline[std::min(i, outline.size() - 1)];
+      corners[i] = {rect.min + uv * rect.Size(), uv, color};
+    }
+    AddPolygons<kMostOutlineCorners>(corners, &texture);
+  }
+
   void AddRegion(std::span<const Vec2> polygon, bool keepsOutside) {
     ClipRegion region{.keepsOutside = keepsOutside};
     for (const Vec2 corner : polygon) region.corners.push_back(state.toScreen.Apply(corner));
-    if (IsClockwise(region.corners)) std::ranges::reverse(region.corners);
+    if (SignedArea(region.corners) < 0) std::ranges::reverse(region.corners);
     const Rect pixels = BoundsOf(region.corners);
     const bool hasArea = polygon.size() >= 3 && pixels.Size().x > 0 && pixels.Size().y > 0;
     if (!keepsOutside)
@@ -142,8 +161,8 @@ struct Painter::Impl {
     const int outline = static_cast<int>(std::min(std::ceil(outlineWidth / pixel - 0.25F), pixelSize));
     if (outlineWidth > 0 && outline == 0) return;
 
-    const Texture& texture = target.Cached(fmt::format("T{} {} {}", pixelSize, outline, run.text), 0, false,
-                                           [&] { return typeface.Rasterise(run.text, pixelSize, outline); });
+    const Texture& texture = target.Textures().Get(fmt::format("T{} {} {}", pixelSize, outline, run.text), 0, false,
+                                                   [&] { return typeface.Rasterise(run.text, pixelSize, outline); });
     Vec2 origin = run.origin;
     if (exact) {  // On whole pixels, the filter leaves it sharp.
       const Vec2 onScreen = state.toScreen.Apply(origin);
@@ -198,7 +217,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Pose& pose, Color tint) {
 
 void Painter::DrawStretched(const Sprite& sprite, const Rect& rect, Color tint) {
   if (!sprite || tint.a <= 0 || !impl_->Shows(rect)) return;
-  impl_->AddRect(rect, kWholePicture, tint, impl_->TextureFilling(sprite, rect.Size()));
+  impl_->AddPicture(rect, tint, *impl_->TextureFilling(sprite, rect.Size()));
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color tint, float borderScale) {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/painter.h"
 #include "engine/graphics/shapes.h"
+#include "engine/polygon.h"
 #include "engine/scene/describe.h"
 
 namespace engine {

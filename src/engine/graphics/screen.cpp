@@ -50,13 +50,21 @@ void DrawFrame(Painter& painter) {
 
 PixelBuffer PaintOffscreen(Vec2 size, const std::function<void(Painter&)>& paint) {
   DrawTarget& target = PerRun<Offscreen>().Target();
-  target.Begin(size);
+  target.Begin(size, DrawTarget::Pace::kStill);
   Painter painter(target);
   paint(painter);
   return target.Read();
 }
 
 PixelBuffer CaptureFrame() { return PaintOffscreen(ScreenSize(), DrawFrame); }
+
+void DrawFrameUnseen() {
+  DrawTarget& target = PerRun<Offscreen>().Target();
+  target.Begin(ScreenSize(), DrawTarget::Pace::kLive);
+  Painter painter(target);
+  DrawFrame(painter);
+  target.Finish();
+}
 
 void SavePng(const PixelBuffer& picture, const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());

@@ -18,6 +18,8 @@ void DrawFrame(Painter& painter);
 PixelBuffer PaintOffscreen(Vec2 size, const std::function<void(Painter&)>& paint);
 /// The frame as it looks now, at `ScreenSize`.
 PixelBuffer CaptureFrame();
+/// Draws the frame as the window would, and waits until the driver has finished it. For measuring.
+void DrawFrameUnseen();
 /// Makes the file's folder when it is missing.
 void SavePng(const PixelBuffer& picture, const std::filesystem::path& file);
 

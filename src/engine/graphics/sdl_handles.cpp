@@ -22,6 +22,15 @@ SdlPtr<SDL_Surface> MakeSurface(int width, int height) {
   return surface;
 }
 
+SdlPtr<SDL_Texture> MakeTexture(SDL_Renderer& renderer, Vec2 size, SDL_TextureAccess access) {
+  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, access,
+                                                std::max(1, static_cast<int>(size.x)),
+                                                std::max(1, static_cast<int>(size.y))));
+  if (!texture) ThrowSdlError("cannot make a texture");
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
 PixelBuffer ToPixels(SDL_Surface& surface) {
   PixelBuffer pixels(surface.w, surface.h);
   const int rowBytes = surface.w * static_cast<int>(sizeof(Pixel));

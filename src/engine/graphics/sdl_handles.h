@@ -24,6 +24,8 @@ using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
 /// A surface of that size whose pixels are laid out as `Pixel`.
 SdlPtr<SDL_Surface> MakeSurface(int width, int height);
+/// Filtered smoothly, in the format of `Pixel`.
+SdlPtr<SDL_Texture> MakeTexture(SDL_Renderer& renderer, Vec2 size, SDL_TextureAccess access);
 /// Surfaces have their top row first, so both turn the rows over.
 PixelBuffer ToPixels(SDL_Surface& surface);
 SdlPtr<SDL_Surface> ToSurface(const PixelBuffer& pixels);

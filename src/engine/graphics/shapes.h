@@ -2,11 +2,11 @@
 
 #include <array>
 #include <span>
-#include <vector>
 
-#include "engine/math.h"
+#include "engine/graphics/pixel_buffer.h"
+#include "engine/polygon.h"
 
-// The plane geometry that drawing needs.
+// The rectangles and outlines that drawing needs.
 namespace engine {
 
 /// Counter-clockwise from the bottom left.
@@ -24,10 +24,7 @@ Rect OverlapOf(const Rect& a, const Rect& b);
 Rect BoundsOf(std::span<const Vec2> points);
 Rect BoundsOf(const Rect& rect, const Pose& pose);
 
-bool IsClockwise(std::span<const Vec2> polygon);
-/// Counter-clockwise.
-std::vector<Vec2> ConvexHullOf(std::vector<Vec2> points);
-/// Triangles, three points each, that cover a simple polygon of either winding.
-std::vector<Vec2> TrianglesOf(std::span<const Vec2> polygon);
+/// The convex hull of a picture's visible pixels, in pixels.
+Polygon VisibleHullOf(const PixelBuffer& picture);
 
 }  // namespace engine

@@ -63,16 +63,7 @@ const PixelBuffer& SpriteData::Pixels() const {
 
 const std::vector<Vec2>& SpriteData::Hull() const {
   if (hull) return *hull;
-  const PixelBuffer& picture = Pixels();
-  std::vector<Vec2> corners;
-  for (int y = 0; y < picture.Height(); ++y) {
-    int left = 0;
-    int right = picture.Width();
-    while (left < right && !picture.At(left, y).IsVisible()) ++left;
-    while (left < right && !picture.At(right - 1, y).IsVisible()) --right;
-    if (left < right) corners.insert(corners.end(), {{left, y}, {left, y + 1}, {right, y}, {right, y + 1}});
-  }
-  hull = ConvexHullOf(std::move(corners));
+  hull = VisibleHullOf(Pixels());
   for (Vec2& corner : *hull) corner = bounds.min + corner / pixelsPerUnit;
   return *hull;
 }

@@ -16,6 +16,10 @@ constexpr int kLowestLevel = -10;
 /// A picture may be enlarged by this share of a level before the next is made.
 constexpr float kLevelTolerance = 0.1F;
 constexpr float kLargestBlock = 4;
+/// A drawing of more pixels takes too long to make in the middle of a live frame.
+constexpr float kMostPixelsAtOnce = 160 * 160;
+/// How many levels from the wanted one a picture may be to stand in for it.
+constexpr int kFarthestStandIn = 8;
 
 /// Drawings are rasterised in levels a factor of root 2 apart, so that filtering neither blurs nor skips pixels.
 float LevelOf(float density) { return 2 * std::log2(density / kSvgUnitsPerUnit); }
@@ -106,21 +110,55 @@ PixelBuffer EditedDrawing(const SpriteData& sprite, int level) {
   return picture;
 }
 
+PixelBuffer Finished(PixelBuffer picture, bool silhouette) {
+  if (silhouette) {
+    for (Pixel& pixel : picture.All()) pixel = {255, 255, 255, pixel.a};
+  } else {
+    SpreadEdgeColors(picture);
+  }
+  return picture;
+}
+
+std::string KeyOf(const SpriteData& sprite, int detail, bool silhouette) {
+  return fmt::format("{}{} {}", silhouette ? 'S' : 'P', sprite.id, detail);
+}
+
+const Texture* NearestLevel(DrawTarget& target, const SpriteData& sprite, int level, bool silhouette) {
+  for (int distance = 1; distance <= kFarthestStandIn; ++distance) {
+    for (const int other : {level + distance, level - distance}) {
+      if (const Texture* texture = target.Textures().Find(KeyOf(sprite, other, silhouette))) return texture;
+    }
+  }
+  return nullptr;
+}
+
+/// A large drawing that has been shown at another size keeps that picture until another thread has made the new one.
+/// None when it has to be made now.
+const Texture* WithoutWaiting(DrawTarget& target, const SpriteData& sprite, int level, bool silhouette) {
+  const Vec2 size = sprite.bounds.Size() * DensityOf(level);
+  if (size.x * size.y <= kMostPixelsAtOnce) return nullptr;
+  const Texture* standIn = NearestLevel(target, sprite, level, silhouette);
+  if (standIn == nullptr) return nullptr;
+  const Texture* made = target.Textures().GetSoon(
+      KeyOf(sprite, level, silhouette),
+      [svg = sprite.svg, size, silhouette] { return Finished(svg->Rasterise(size), silhouette); });
+  return made != nullptr ? made : standIn;
+}
+
 }  // namespace
 
 const Texture& SpriteTexture(DrawTarget& target, const SpriteData& sprite, float density, bool silhouette) {
   const int detail = sprite.svg || sprite.unedited ? ChooseLevel(sprite, density) : ChooseBlock(sprite, density);
-  const std::string key = fmt::format("{}{} {}", silhouette ? 'S' : 'P', sprite.id, detail);
-  return target.Cached(key, sprite.version, sprite.svg != nullptr, [&] {
-    PixelBuffer picture = sprite.svg        ? Drawing(sprite, detail)
-                          : sprite.unedited ? EditedDrawing(sprite, detail)
-                                            : Enlarged(sprite.Pixels(), detail);
-    if (silhouette) {
-      for (Pixel& pixel : picture.All()) pixel = {255, 255, 255, pixel.a};
-    } else {
-      SpreadEdgeColors(picture);
-    }
-    return picture;
+  const std::string key = KeyOf(sprite, detail, silhouette);
+  if (sprite.svg && target.IsLive()) {
+    if (const Texture* kept = target.Textures().Find(key)) return *kept;
+    if (const Texture* texture = WithoutWaiting(target, sprite, detail, silhouette)) return *texture;
+  }
+  return target.Textures().Get(key, sprite.version, sprite.svg != nullptr, [&] {
+    return Finished(sprite.svg        ? Drawing(sprite, detail)
+                    : sprite.unedited ? EditedDrawing(sprite, detail)
+                                      : Enlarged(sprite.Pixels(), detail),
+                    silhouette);
   });
 }
 

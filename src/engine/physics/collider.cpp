@@ -1,8 +1,8 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/internal/body.h"
-#include "engine/physics/internal/polygon.h"
 #include "engine/physics/internal/shape.h"
+#include "engine/polygon.h"
 #include "engine/scene/describe.h"
 
 namespace engine {
@@ -119,9 +119,9 @@ void PolygonCollider::SetPoints(std::vector<Vec2> points) { Change(points_, std:
 void PolygonCollider::AddPieces(const Pose& pose, std::vector<Piece>& pieces) const {
   if (splitPoints_ != points_) {
     splitPoints_ = points_;
-    convexParts_ = physics::ConvexParts(points_, Piece::kMostCorners);
+    convexParts_ = ConvexParts(points_, Piece::kMostCorners);
   }
-  for (const physics::Polygon& part : convexParts_) AddPolygon(pose, part, pieces);
+  for (const Polygon& part : convexParts_) AddPolygon(pose, part, pieces);
 }
 
 void EdgeCollider::Describe(Class<EdgeCollider>& c) { c.Base<Collider>().Field("points", &EdgeCollider::points_); }

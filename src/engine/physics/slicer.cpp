@@ -2,17 +2,12 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/internal/polygon.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/polygon.h"
 #include "engine/random.h"
 
 namespace engine {
 namespace {
-
-using physics::ConvexHull;
-using physics::LeftPart;
-using physics::Polygon;
-using physics::SignedArea;
 
 /// In world units: anything smaller or thinner is a sliver.
 constexpr float kSmallestArea = 0.002F;
@@ -123,7 +118,7 @@ std::vector<Ref<Object>> CreatePieces(const SpriteRenderer& picture, const std::
   std::vector<Part> parts;
   float wholeArea = 0;
   for (const Polygon& outline : outlines) {
-    Polygon solid = physics::Simplified(VisibleHull(picture, outline), kMostCorners);
+    Polygon solid = Simplified(VisibleHull(picture, outline), kMostCorners);
     if (IsSliver(solid, picture.object().WorldScale())) continue;
     wholeArea += SignedArea(solid);
     parts.push_back({outline, std::move(solid)});
@@ -149,7 +144,7 @@ std::vector<Ref<Object>> ExplodeSprite(Object& source, int cuts, float force, bo
   if (solid.empty()) return {};
 
   // The cuts fan out evenly and pass near the middle, so that each one counts.
-  const Vec2 middle = physics::Middle(solid);
+  const Vec2 middle = Middle(solid);
   const float firstAngle = RandomFloat(0, 180);
   cuts = std::min(cuts, kMostCuts);
   for (int i = 0; i < cuts; ++i) {

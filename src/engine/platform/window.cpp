@@ -102,7 +102,7 @@ class Window::Impl {
   }
 
   void Draw() {
-    target_.Begin(ScreenSize());
+    target_.Begin(ScreenSize(), DrawTarget::Pace::kLive);
     Painter painter(target_);
     DrawFrame(painter);
     target_.Present();

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -142,6 +143,35 @@ TEST_F(DrawingTest, PicturesStaySharpAndHaveNoDarkFringeOrSeam) {
     painter.DrawSprite(Sprite::Named("disc"), {{50, 50}, 20, {77, 77}});
   });
   EXPECT_EQ(Count(whiteOnWhite, [](Pixel p) { return p.r < 250; }), 0);
+}
+
+TEST_F(DrawingTest, PicturesKeepApartOnSheetsAndReturnAfterTheirSheetIsDropped) {
+  constexpr int kPictures = 180;  // More than all sheets hold.
+  constexpr Vec2 kSize{280, 280};
+  const auto shade = [](int index) { return static_cast<uint8_t>(60 + index); };
+  for (int i = 0; i < kPictures; ++i) {
+    // Clear at one corner, and solid up to the edges at the opposite one.
+    WriteSprite(std::to_string(i), "",
+                fmt::format(R"svg(<path d="M0 0H100L0 100Z" fill="rgb({},0,0)"/>)svg", shade(i)));
+  }
+  for (int i = 0; i < 2 * kPictures; ++i) {
+    const PixelBuffer seen = PaintOffscreen(kSize, [&](Painter& painter) {
+      painter.DrawStretched(Sprite::Named(std::to_string(i % kPictures)), {{}, kSize});
+    });
+    const Pixel expected{shade(i % kPictures), 0, 0, 255};
+    for (const auto& [x, y] : {std::pair{0, 279}, {0, 10}, {270, 279}, {137, 142}})
+      ASSERT_EQ(seen.At(x, y), expected) << i;
+    ASSERT_EQ(seen.At(279, 0), kBlack) << i;
+  }
+}
+
+TEST_F(DrawingTest, AStillIsExactWhileLiveFramesWaitForASharperPicture) {
+  const auto object = Build(R"({"components": {"SpriteRenderer": {"sprite": "quarters"}}})");
+  DrawFrameUnseen();
+  object->SetLocalScale({8, 8});
+  DrawFrameUnseen();
+  ExpectFrame({{{-0.05, 2}, kRed}, {{0.05, 2}, kGreen}});
+  DrawFrameUnseen();
 }
 
 TEST_F(DrawingTest, SlicesKeepTheirBordersAndTilesRepeat) {

@@ -1,10 +1,10 @@
 #include "engine/physics/internal/body.h"
 
 #include "engine/physics/internal/link.h"
-#include "engine/physics/internal/polygon.h"
 #include "engine/physics/internal/shape.h"
 #include "engine/physics/internal/space.h"
 #include "engine/physics/simulation.h"
+#include "engine/polygon.h"
 
 namespace engine::physics {
 namespace {

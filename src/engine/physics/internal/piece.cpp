@@ -2,7 +2,7 @@
 
 #include <box2d/b2_distance.h>
 
-#include "engine/physics/internal/polygon.h"
+#include "engine/polygon.h"
 
 namespace engine::physics {
 namespace {

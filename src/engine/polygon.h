@@ -5,7 +5,7 @@
 
 #include "engine/math.h"
 
-namespace engine::physics {
+namespace engine {
 
 using Polygon = std::vector<Vec2>;
 
@@ -19,7 +19,9 @@ Polygon ConvexHull(Polygon points);
 Polygon Simplified(Polygon convex, size_t most);
 /// The part of a convex polygon to the left of the line through `point` along `direction`.
 Polygon LeftPart(const Polygon& convex, Vec2 point, Vec2 direction);
+/// Triangles, three points each, that cover an outline of either winding.
+std::vector<Vec2> TrianglesOf(Polygon outline);
 /// Splits an outline of either winding into convex parts of at most `mostCorners` corners.
 std::vector<Polygon> ConvexParts(Polygon outline, size_t mostCorners);
 
-}  // namespace engine::physics
+}  // namespace engine

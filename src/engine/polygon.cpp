@@ -1,8 +1,8 @@
-#include "engine/physics/internal/polygon.h"
+#include "engine/polygon.h"
 
 #include <optional>
 
-namespace engine::physics {
+namespace engine {
 namespace {
 
 constexpr float kShortestSide = 1e-3F;
@@ -28,22 +28,6 @@ bool IsEar(const Polygon& outline, size_t i) {
   return Turn(a, b, c) > 0 && std::ranges::none_of(outline, [&](Vec2 p) {
            return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
          });
-}
-
-std::vector<Polygon> Triangles(Polygon outline) {
-  std::vector<Polygon> triangles;
-  while (outline.size() >= 3) {
-    size_t ear = 0;
-    while (ear < outline.size() && !IsEar(outline, ear)) ++ear;
-    // An outline that crosses itself runs out of ears; it then loses a corner instead.
-    if (ear == outline.size()) {
-      ear = 0;
-    } else {
-      triangles.push_back({Before(outline, ear), outline[ear], After(outline, ear)});
-    }
-    EraseCorner(outline, ear);
-  }
-  return triangles;
 }
 
 /// The two as one, when they share a side and are convex together.
@@ -115,12 +99,30 @@ Polygon LeftPart(const Polygon& convex, Vec2 point, Vec2 direction) {
   return part;
 }
 
-std::vector<Polygon> ConvexParts(Polygon outline, size_t mostCorners) {
+std::vector<Vec2> TrianglesOf(Polygon outline) {
   std::erase_if(outline, [](Vec2 corner) { return !corner.IsFinite(); });
   DropCloseCorners(outline);
   if (SignedArea(outline) < 0) std::ranges::reverse(outline);
 
-  std::vector<Polygon> parts = Triangles(std::move(outline));
+  std::vector<Vec2> triangles;
+  while (outline.size() >= 3) {
+    size_t ear = 0;
+    while (ear < outline.size() && !IsEar(outline, ear)) ++ear;
+    // An outline that crosses itself runs out of ears; it then loses a corner instead.
+    if (ear == outline.size()) {
+      ear = 0;
+    } else {
+      triangles.insert(triangles.end(), {Before(outline, ear), outline[ear], After(outline, ear)});
+    }
+    EraseCorner(outline, ear);
+  }
+  return triangles;
+}
+
+std::vector<Polygon> ConvexParts(Polygon outline, size_t mostCorners) {
+  const std::vector<Vec2> triangles = TrianglesOf(std::move(outline));
+  std::vector<Polygon> parts;
+  for (auto first = triangles.begin(); first != triangles.end(); first += 3) parts.emplace_back(first, first + 3);
   for (size_t i = 0; i < parts.size(); ++i) {
     for (size_t j = i + 1; j < parts.size(); ++j) {
       if (parts[i].size() + parts[j].size() - 2 > mostCorners) continue;
@@ -134,4 +136,4 @@ std::vector<Polygon> ConvexParts(Polygon outline, size_t mostCorners) {
   return parts;
 }
 
-}  // namespace engine::physics
+}  // namespace engine
