@@ -43,7 +43,7 @@ namespace Plovik {
 static void RegisterControls(engine::Registry& r) {
   r.Add<ButtonClick, CameraDrag, ChoiseMapButton, CoinCollection, EraseController, GameReferences, HideMenuButton,
         IRewardItem, InteractorController, ItemBarController, ItemCategories, ItemSelection, Loading,
-        MainActionController, MainScreen, PanelToggleController, RateController, RateScreen, RewardPanel,
+        MainActionController, MainScreen, ObjectPool, PanelToggleController, RateController, RateScreen, RewardPanel,
         RewardedItemController, RotateChildren, SetColorButton, SoundPlayer, Timer, ToastMessage, TogglePanelController,
         TouchEventManager, TutorialController, UIController, UISelectedButtton, UnLockIconController, settingScreen>();
 }
@@ -52,7 +52,7 @@ static void RegisterControls(engine::Registry& r) {
 namespace Kelmar {
 static void RegisterControls(engine::Registry& r) {
   r.Add<ButtonClick, CameraDrag, ChoiseMapButton, CoinCollection, GameReferences, HideMenuButton, IRewardItem,
-        InteractorController, ItemBarController, ItemCategories, ItemSelection, Loading, PopupUnitActive, RateScreen,
+        InteractorController, ItemBarController, ItemCategories, ItemSelection, Loading, ObjectPool, PopupUnitActive, RateScreen,
         RewardPanel, RewardedItemController, SceneControllerKelmar, SoundPlayer, ToastMessage, TouchEventManager,
         TutorialController, UIController, UISelectedButtton, mainScreen, settingScreen>();
 }

@@ -5,7 +5,9 @@
 #include "controls/sandbox_sounds.h"
 #include "controls/touch_dispatcher.h"
 #include "engine/graphics/particle_emitter.h"
+#include "engine/physics/enclosure.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/scene.h"
 
 using namespace engine;
 
@@ -32,7 +34,7 @@ void ItemBar::OnStart() {
 
 void ItemBar::ClearSelected() {
   slectedItem = {};
-  for (const auto& tab : ItemCategories) tab->ClearSelected();
+  for (const auto& tab : ItemCategories) tab->ClearAllSelected();
 }
 
 void ItemBar::SetSelect(ItemTab* select) { OpenList(select == currentCategories ? nullptr : select); }
@@ -62,9 +64,10 @@ Ref<Object> ItemBar::SpawnSelected(Vec2 position) {
   const Item item = slectedItem;  // What is spawned may clear the selection as it wakes.
   const Value* angle = item.itemPrefap.Tree().Find("angle");
   const Ref<Object> spawned = Instantiate(item.itemPrefap, position, angle != nullptr ? angle->AsFloat() : 0);
+  if (const auto room = FindFirst<Enclosure>()) room->Admit(*spawned);
   OnItemSpawned.Invoke(item, spawned);
   if (const auto sounds = SandboxSounds::Current()) sounds->SpawnedSound();
-  spawnedEffect->object().SetPosition(position);
+  spawnedEffect->object().SetPosition(spawned->Position());
   spawnedEffect->Play();
   return spawned;
 }

@@ -49,7 +49,7 @@ class ItemBar : public core::SceneService<ItemBar> {
   void SetErase(bool erase);
   /// Shows that tab's list, or none.
   void OpenList(ItemTab* tab);
-  /// Creates the selected item with its sound and effect.
+  /// Creates the selected item with its sound and effect, moved clear of the floor and the walls.
   engine::Ref<engine::Object> SpawnSelected(engine::Vec2 position);
 };
 

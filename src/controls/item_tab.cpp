@@ -51,6 +51,10 @@ void ItemTab::ClearSelected() {
   }
 }
 
+void ItemTab::ClearAllSelected() {
+  for (const auto& cell : items) cell->SetUnSelected();
+}
+
 // The icons alone, so that the names stay readable.
 void ItemTab::SetFlip(bool isFlip) {
   for (const auto& cell : items) cell->itemImg->object().SetLocalScale({isFlip ? -1 : 1, 1});

@@ -28,6 +28,7 @@ class ItemTab : public engine::Component {
   void SelectItem(ItemCell& cell);
   /// Shows as unselected every cell but those of the bar's selected template.
   void ClearSelected();
+  void ClearAllSelected();
   /// Mirrors the icons.
   void SetFlip(bool isFlip);
 

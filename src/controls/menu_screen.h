@@ -15,6 +15,7 @@ class MenuScreen : public engine::Component {
   void OnStart() override;
 
   void SettingClick() { settingPanel->SetActive(true); }
+  void HomeClick();
   virtual void RateUsClick() = 0;
   virtual void PlayClick() = 0;
   /// A map card was pressed.

@@ -1,6 +1,5 @@
 #include "controls/sandbox_sounds.h"
 
-#include "controls/settings_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/describe.h"
 
@@ -19,7 +18,6 @@ void SandboxSounds::Describe(Class<SandboxSounds>& c) {
 void SandboxSounds::OnWake() {
   SceneService::OnWake();
   object().KeepAcrossScenes();
-  SettingsScreen::ApplySavedVolumes();
 }
 
 void SandboxSounds::OnFrame() { deltaHit += FrameTime(); }

@@ -16,9 +16,7 @@ namespace {
 constexpr const char* kEffectsParameter = "fxVolume";
 constexpr const char* kButtonsParameter = "buttonVolume";
 
-void ApplySaved(const char* key, const char* parameter) {
-  if (prefs::Has(key)) SetMixerParameter(parameter, std::min(prefs::GetFloat(key), 0.0F));
-}
+float StoredVolume(const char* key) { return std::min(prefs::GetFloat(key), 0.0F); }
 
 }  // namespace
 
@@ -37,9 +35,13 @@ void SettingsScreen::Describe(Class<SettingsScreen>& c) {
       .Operation("CloseSetting", &SettingsScreen::CloseSetting);
 }
 
+float SettingsScreen::audioEffectVolume() { return StoredVolume(AUDIO_EFFECT); }
+
+float SettingsScreen::audioButtonVolume() { return StoredVolume(AUDIO_BUTTON); }
+
 void SettingsScreen::ApplySavedVolumes() {
-  ApplySaved(AUDIO_EFFECT, kEffectsParameter);
-  ApplySaved(AUDIO_BUTTON, kButtonsParameter);
+  SetMixerParameter(kEffectsParameter, audioEffectVolume());
+  SetMixerParameter(kButtonsParameter, audioButtonVolume());
 }
 
 void SettingsScreen::OnStart() {

@@ -18,6 +18,9 @@ class SettingsScreen : public engine::Component {
   static constexpr const char* AUDIO_BUTTON = "AUDIO_BUTTON";
 
   static void Describe(engine::Class<SettingsScreen>& c);
+  /// The stored volumes, never above full: 0.
+  static float audioEffectVolume();
+  static float audioButtonVolume();
   /// Hands the stored volumes to the mixer.
   static void ApplySavedVolumes();
   void OnStart() override;

@@ -9,9 +9,10 @@ using namespace engine;
 namespace controls {
 namespace {
 
-/// Things this many times longer than thick are tilted, which lets them be drawn larger.
-constexpr float kSlender = 2.5F;
-constexpr float kTilt = 35;
+/// Things this many times longer than thick are tilted, which lets them be drawn larger. Furniture stays level.
+constexpr float kSlender = 3.2F;
+constexpr float kLongestHandheld = 2.6F;
+constexpr float kTilt = 28;
 constexpr float kPortraitShare = 0.48F;
 /// Keeps tiny things from being blown up into blobs.
 constexpr float kMostPixelsPerUnit = 190;
@@ -69,7 +70,7 @@ Rect BoundsOf(const std::vector<Picture>& pictures, float tilt) {
 /// From the template's space to the frame's.
 Pose FitInto(Vec2 room, const std::vector<Picture>& pictures, bool portrait) {
   const Vec2 upright = BoundsOf(pictures, 0).Size();
-  const float tilt = upright.x > upright.y * kSlender ? kTilt : 0;
+  const float tilt = upright.x > upright.y * kSlender && upright.x < kLongestHandheld ? kTilt : 0;
   Rect bounds = BoundsOf(pictures, tilt);
   if (portrait) bounds.min.y = Lerp(bounds.max.y, bounds.min.y, kPortraitShare);
   const float scale = std::min({room.x / bounds.Size().x, room.y / bounds.Size().y, kMostPixelsPerUnit});

@@ -19,6 +19,10 @@ Vec2 TouchDispatcher::GetWorldPos(Vec2 pos) { return ScreenToWorld(pos); }
 
 bool TouchDispatcher::IsPointerOverUIElement() { return ui::IsPointerOverInterface(); }
 
+std::vector<Ref<Object>> TouchDispatcher::GetEventSystemRaycastResults() {
+  return ui::ObjectsAt(input::PointerPosition());
+}
+
 Pick TouchDispatcher::GetColliderOnPoint(Vec2 pos, LayerMask targetLayerMask) const {
   return BodyNear(GetWorldPos(pos), FingerReach(minSelectRadius, maxSelectRadius), targetLayerMask);
 }

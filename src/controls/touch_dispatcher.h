@@ -17,6 +17,8 @@ class TouchDispatcher : public core::SceneService<TouchDispatcher> {
   static engine::Vec2 GetWorldPos(engine::Vec2 pos);
   /// Whether the interface lies under the pointer right now.
   static bool IsPointerOverUIElement();
+  /// Every element of the interface under the pointer, topmost first.
+  static std::vector<engine::Ref<engine::Object>> GetEventSystemRaycastResults();
   /// Whether the touch belongs to the interface. A button that hides itself when pressed is no longer under the
   /// pointer by the time its tap is announced, so where the touch began counts too.
   bool IsTouchOnUI() const { return lastClickOnUI || IsPointerOverUIElement(); }

@@ -23,8 +23,8 @@ class ObjectPool : public engine::Component {
 };
 
 namespace Plovik {
-using ::ObjectPool;
+class ObjectPool : public ::ObjectPool {};
 }
 namespace Kelmar {
-using ::ObjectPool;
+class ObjectPool : public ::ObjectPool {};
 }

@@ -1,5 +1,6 @@
 #include "shell/sound_player.h"
 
+#include "controls/settings_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/describe.h"
 
@@ -16,6 +17,8 @@ void SoundPlayer::Describe(Class<SoundPlayer>& c) {
       .Operation("PlayUnlockSound", &SoundPlayer::PlayUnlockSound)
       .Operation("ButtonClickSound", &SoundPlayer::ButtonClickSound);
 }
+
+void SoundPlayer::OnStart() { controls::SettingsScreen::ApplySavedVolumes(); }
 
 void SoundPlayer::OnFrame() {
   deltaHit += FrameTime();

@@ -11,6 +11,7 @@ class AudioSource;
 class SoundPlayer : public Singleton<SoundPlayer> {
  public:
   static void Describe(engine::Class<SoundPlayer>& c);
+  void OnStart() override;
   void OnFrame() override;
 
   /// Each is dropped when it comes too soon after the last of its kind.

@@ -1,4 +1,7 @@
 #include "controls/kelmar/touch_event_manager.h"
+#include "controls/hide_button.h"
+#include "core/layers.h"
+#include "engine/ui/frame.h"
 #include "support/sandbox.h"
 
 using namespace engine;
@@ -37,6 +40,17 @@ TEST_F(TouchDispatcherTest, OnlyAShortPressClicks) {
   EXPECT_EQ(touch->firstPointPosition, kSpot);
   game.Release();
   EXPECT_EQ(Heard(), "down cancel up ");
+}
+
+TEST_F(TouchDispatcherTest, PointerTestsTellElementsApartByLayer) {
+  Object& button = FindFirst<controls::HideButton>()->object();
+  game.Down(0, ui::ScreenPointOf(button));
+  game.RunFrames(1);
+  for (const int layer : {layers::kInterface, layers::kLimb, layers::kItem}) {
+    button.SetLayer(layer);
+    EXPECT_EQ(touch->IsPointerOverPlayer(), layer == layers::kLimb);
+    EXPECT_EQ(touch->IsPointerOverItemObject(), layer == layers::kItem);
+  }
 }
 
 TEST_F(TouchDispatcherTest, TheFingerThatStaysBecomesTheFirst) {

@@ -72,7 +72,7 @@ TEST(AttackRoutines, AGunnerClosesInPastItsRangeFiresFourShotsAndPauses) {
   const auto enemy = Fighter(game, kPlovik, 0);
   CountingWeapon weapon;
   fighter->currentWeapone = &weapon;
-  RagdollRangedDualHandUpdater routine(0.1F);
+  RagdollRangedDualHandUpdater routine(0.1F, 100);
   const auto frameAt = [&](float distance) {
     enemy->Head()->SetPosition(fighter->Head()->Position() + Vec2{distance, 0});
     routine.UpdateAttack(*fighter);

@@ -1,5 +1,6 @@
 
 
+#include "engine/graphics/particle_emitter.h"
 #include "engine/physics/rigid_body.h"
 #include "fighters/held_weapon.h"
 #include "fighters/kelmar/ragdoll_controller.h"
@@ -70,12 +71,28 @@ TEST_P(Fights, AGunHitsAStandingTargetEightAwayOnEitherSide) {
       const auto shooter = Fighter(game, GetParam(), -4 * side);
       const auto target = Fighter(game, GetParam(), 4 * side);
       const auto weapon = Arm(game, GetParam(), *shooter, gun);
+      // A Kelmar gunner walks on into the target, whose fists are not to count.
+      for (const auto& fist : target->GetAllInTree<weapons::MeleeAttack>()) fist->Remove();
       shooter->AutoAttackChange(true);
       EXPECT_TRUE(game.WaitUntil([&] { return IsWounded(*target); }, 4)) << gun << side;
-      EXPECT_FALSE(IsWounded(*shooter));
+      EXPECT_FALSE(IsWounded(*shooter)) << gun << side;
       for (Object* each : {&shooter->object(), &target->object(), &weapon->object()}) each->Destroy();
       game.Wait(1);
     }
+  }
+}
+
+TEST_P(Fights, TheHolderOfAJetGunWalksUpUntilItReaches) {
+  for (const char* gun : {"firearms/flamethrower", "firearms/acid_gun"}) {
+    Sandbox game(GetParam());
+    const auto shooter = Fighter(game, GetParam(), -4);
+    const auto target = Fighter(game, GetParam(), 4);
+    Arm(game, GetParam(), *shooter, gun);
+    shooter->AutoAttackChange(true);
+    // Acid takes no health: it shows as fumes on the limb.
+    const size_t emitters = target->GetAllInTree<ParticleEmitter>().size();
+    const auto touched = [&] { return IsWounded(*target) || target->GetAllInTree<ParticleEmitter>().size() > emitters; };
+    EXPECT_TRUE(game.WaitUntil(touched, 12)) << gun;
   }
 }
 
@@ -124,6 +141,21 @@ TEST(PlovikFights, AFighterFetchesAWeaponFiveAwayClosesInAndWounds) {
   }
 }
 
+TEST(PlovikFights, ThePanelArmsADummyWhichFightsOnceItCloses) {
+  Sandbox game(kPlovik);
+  const auto fighter = Fighter(game, kPlovik, -3);
+  const auto enemy = Fighter(game, kPlovik, 2);
+  game.Spawn("plovik/firearms/pistol", {-4.5F, 0.5F});
+  game.TapAt(fighter->Head()->Position());
+  game.Press("Activate");
+  ASSERT_TRUE(fighter->currentWeapone);
+
+  game.Press("Auto attack");
+  EXPECT_FALSE(game.WaitUntil([&] { return IsWounded(*enemy); }, 3));
+  game.Press("Done");
+  EXPECT_TRUE(game.WaitUntil([&] { return IsWounded(*enemy); }, 5));
+}
+
 TEST(KelmarFights, ThePopupTakesFiresDropsAndSwitchesAutoAttack) {
   Sandbox game(kKelmar);
   const auto fighter = Fighter(game, kKelmar, 0).As<Kelmar::RagdollController>();
@@ -163,6 +195,22 @@ TEST(KelmarFights, AnArmedFighterOfEitherBuildTurnsItsGunOnANearerEnemy) {
       EXPECT_LT(weapon->object().Facing().x, -0.9) << character << gun;
       EXPECT_EQ(fighter->curentTarget, nearer);
     }
+  }
+}
+
+TEST(KelmarFights, ABareFistWoundsOnEitherSide) {
+  for (const float side : {1.0F, -1.0F}) {
+    Sandbox game(kKelmar);
+    const auto fighter = Fighter(game, kKelmar, 0).As<Kelmar::RagdollController>();
+    const auto enemy = Fighter(game, kKelmar, 1.3F * side);
+    fighter->Move({side, 0});
+    game.Wait(1);
+    EXPECT_FALSE(IsWounded(*enemy)) << side;
+    for (int punches = 0; punches < 4; ++punches) {
+      fighter->Puch();
+      game.Wait(0.4F);
+    }
+    EXPECT_TRUE(IsWounded(*enemy)) << side;
   }
 }
 

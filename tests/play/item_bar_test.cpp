@@ -1,6 +1,10 @@
 #include "controls/hud.h"
 #include "controls/kelmar/item_bar_controller.h"
 #include "controls/plovik/item_bar_controller.h"
+#include "core/layers.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "fighters/ragdoll.h"
@@ -26,6 +30,26 @@ TEST(ItemBar, EveryCellHasAnIconAndItsOwnName) {
         const std::string& name = cell->currentData.itemName;
         EXPECT_TRUE(names.insert(name).second) << name;
         EXPECT_TRUE(cell->itemImg->sprite || !cell->itemImg->object().Children().empty()) << name;
+      }
+    }
+  }
+}
+
+TEST(ItemBar, NothingSpawnsInsideTheFloorOrAWall) {
+  for (const TestScene scene : {kPlovik, kKelmar}) {
+    Sandbox game(scene);
+    Camera::Main()->object().SetPosition({14, 3.7F});
+    for (const controls::Item& item : game.Items()) {
+      SCOPED_TRACE(item.itemName);
+      const auto spawned = game.Place(item.itemName, {17.8F, scene == kPlovik ? -0.8F : 0.2F});
+      ASSERT_TRUE(spawned);
+      for (const auto& collider : spawned->GetAllInTree<Collider>()) {
+        if (collider->IsTrigger() || !collider->IsEnabled()) continue;
+        EXPECT_GT(collider->Bounds().min.y, -0.15F) << collider->object().name;
+        EXPECT_LT(collider->Bounds().max.x, 18.15F) << collider->object().name;
+      }
+      for (const auto& body : FindAll<RigidBody>()) {
+        if (body->Position().x > 10 && body->object().Layer() != layers::kScenery) body->object().Root().Destroy();
       }
     }
   }

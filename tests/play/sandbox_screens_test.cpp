@@ -165,6 +165,15 @@ TEST(PlovikMenu, TurnsItsCarouselAndPlays) {
   EXPECT_FALSE(Plovik::Loading::Instance()->firstLoad);
 }
 
+TEST(PlovikMenu, ACardPlaysAndHomeLeaves) {
+  for (const auto& [button, scene] : {std::pair{"Armoury", kPlovik}, {"Home", kStart}}) {
+    TestGame game(kPlovikMenu);
+    game.Wait(1);
+    game.Press(button);
+    EXPECT_TRUE(Arrives(game, scene)) << button;
+  }
+}
+
 TEST(PlovikMenu, ALoadedAdvertisementHoldsTheOverlayUntilItIsDone) {
   TestGame game(kPlovikMenu);
   Plovik::Loading::Instance()->FirstAdsLoaded();
@@ -187,6 +196,21 @@ TEST(KelmarMenu, RemembersTheMapAndPlaysOnIt) {
   EXPECT_FALSE(FindObject("Day"));
 }
 
+TEST(KelmarMenu, TheFirstAdvertisementIsAwaitedForSevenSecondsUnlessItComes) {
+  for (const bool comes : {false, true}) {
+    TestGame game(kKelmarMenu);
+    Kelmar::Loading& loading = *Kelmar::Loading::Instance();
+    loading.Run(loading.StartFirstLoadInterAd());
+    game.Wait(6.5F);
+    EXPECT_TRUE(game.Shows("%"));
+    if (comes) loading.ShowOpenAds();
+    game.Wait(1);
+    EXPECT_EQ(game.Shows("100%"), comes);
+    loading.FirstAdComplete();
+    EXPECT_FALSE(game.Shows("%"));
+  }
+}
+
 TEST(KelmarMenu, LowersTheQualityOnlyBelowTwoGigabytes) {
   for (const auto& [memory, height] : {std::pair{2047, 480}, {2048, 0}}) {
     TestGame game(kKelmarMenu);
@@ -205,7 +229,7 @@ TEST(SettingsScreen, SavedVolumesHoldAfterARestart) {
     EXPECT_NEAR(MixerParameter("fxVolume"), -25, 1);
     game.Press("Save");
   }
-  TestGame game(kPlovik, {.dataFolder = saves.Path()});
+  TestGame game(kStart, {.dataFolder = saves.Path()});
   EXPECT_NEAR(MixerParameter("fxVolume"), -25, 1);
   EXPECT_EQ(MixerParameter("buttonVolume"), 0);
 }

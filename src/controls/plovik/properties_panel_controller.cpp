@@ -71,9 +71,16 @@ void PropertiesPanelController::Describe(Class<PropertiesPanelController>& c) {
 void PropertiesPanelController::OnStart() {
   SelectionTool::OnStart();
   MainActionController::Instance()->ChangeAction.Add(this, &PropertiesPanelController::OnMainActionChanged);
-  for (const Editor& editor : Editors()) {
-    editor.button->SetupButton([this, panel = Ref<Object>(editor.panel)] { OpenEditor(*panel); });
-  }
+  scaleButton->SetupButton([this] { GotoResize(); });
+  colorButton->SetupButton([this] { Color(); });
+  gravityButton->SetupButton([this] { Gravity(); });
+  materialButton->SetupButton([this] { Material(); });
+  healthButton->SetupButton([this] { Health(); });
+  rotationButton->SetupButton([this] { Rotate(); });
+  spinSpeedButton->SetupButton([this] { ChangeSpinSpeed(); });
+  fireRateButton->SetupButton([this] { ChangeFireRate(); });
+  bulletSpeedButton->SetupButton([this] { ChangeBulletSpeed(); });
+  bulletSizeButton->SetupButton([this] { ChangeBulletSie(); });
   flipButton->SetupButton([this] { Flip(); });
   activeButton->SetupButton([this] { ActiveClick(); });
   autoAttackButton->SetupButton([this] { AutoAttackClick(); });
@@ -140,13 +147,6 @@ void PropertiesPanelController::ShowFrozen(bool frozen) {
   frezeeButton->ShowSelected(frozen);
 }
 
-std::vector<PropertiesPanelController::Editor> PropertiesPanelController::Editors() const {
-  return {{scaleButton, scalePanel},          {colorButton, colorPanel},       {gravityButton, gravityPanel},
-          {materialButton, materialpanel},    {healthButton, healthPanel},     {rotationButton, rotationPanel},
-          {spinSpeedButton, spinSpeedPanel},  {fireRateButton, fireRatePanel}, {bulletSpeedButton, bulletSpeedPanel},
-          {bulletSizeButton, bulletSizePanel}};
-}
-
 void PropertiesPanelController::OpenEditor(Object& panel) {
   isInControl = true;
   HideSelectPanel();
@@ -159,7 +159,9 @@ void PropertiesPanelController::HideSelectPanel() {
 }
 
 void PropertiesPanelController::HideAllPropertiesPanel() {
-  for (const Editor& editor : Editors()) editor.panel->SetActive(false);
+  for (const auto& editor : {scalePanel, colorPanel, gravityPanel, materialpanel, healthPanel, rotationPanel, spinSpeedPanel, fireRatePanel, bulletSpeedPanel, bulletSizePanel}) {
+    editor->SetActive(false);
+  }
 }
 
 void PropertiesPanelController::Clear() {

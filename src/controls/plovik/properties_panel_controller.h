@@ -34,6 +34,17 @@ class PropertiesPanelController : public Singleton<PropertiesPanelController, Se
   void ActiveClick();
   void AutoAttackClick();
   void FrezeeClick();
+  /// Each opens its value editor in place of the buttons.
+  void GotoResize() { OpenEditor(*scalePanel); }
+  void Color() { OpenEditor(*colorPanel); }
+  void Gravity() { OpenEditor(*gravityPanel); }
+  void Material() { OpenEditor(*materialpanel); }
+  void Health() { OpenEditor(*healthPanel); }
+  void Rotate() { OpenEditor(*rotationPanel); }
+  void ChangeSpinSpeed() { OpenEditor(*spinSpeedPanel); }
+  void ChangeFireRate() { OpenEditor(*fireRatePanel); }
+  void ChangeBulletSpeed() { OpenEditor(*bulletSpeedPanel); }
+  void ChangeBulletSie() { OpenEditor(*bulletSizePanel); }
   /// The list with only the first limb of each ragdoll, and without limbs that belong to none.
   static Selectables RemoveLoopControllerInList(const Selectables& inList);
 
@@ -55,12 +66,6 @@ class PropertiesPanelController : public Singleton<PropertiesPanelController, Se
   engine::Ref<controls::SelectableButton> autoAttackButton, activeButton, frezeeButton;
 
  private:
-  struct Editor {
-    controls::ClickButton* button;
-    engine::Object* panel;
-  };
-
-  std::vector<Editor> Editors() const;
   void OpenEditor(engine::Object& panel);
   void OnMainActionChanged(ACTION action);
   void ShowGroupForSelection();

@@ -47,12 +47,14 @@ void RopeController::SetRopeSelected(RopeSelector& rope) {
 
 void RopeController::ChangeAction(ACTION action) {
   IsActiveBehavior = action == ACTION::Rope;
-  if (IsActiveBehavior) {
-    engine::LogInfo("OnSelect Rope");
-  } else {
-    hidePanel();
-    ClearRope();
-  }
+  IsActiveBehavior ? OnSelect() : OnUnSelect();
+}
+
+void RopeController::OnSelect() { engine::LogInfo("OnSelect Rope"); }
+
+void RopeController::OnUnSelect() {
+  hidePanel();
+  ClearRope();
 }
 
 void RopeController::SetShowing(bool show) {

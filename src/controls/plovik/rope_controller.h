@@ -37,6 +37,8 @@ class RopeController : public Singleton<RopeController, controls::RopeTool> {
 
  private:
   void ChangeAction(ACTION action);
+  void OnSelect();
+  void OnUnSelect();
   void SetShowing(bool show);
   void ShowChosenKind() override;
   void LeaveRopeMode() override;

@@ -1,5 +1,7 @@
 #include "engine/physics/enclosure.h"
 
+#include <array>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/internal/body.h"
 #include "engine/physics/internal/shape.h"
@@ -20,15 +22,22 @@ struct Wall {
   Vec2 inward;
 
   float DepthOf(Vec2 point) const { return Dot(face - point, inward); }
+  float DepthOf(const Rect& bounds) const { return std::max(DepthOf(bounds.min), DepthOf(bounds.max)); }
 };
+
+std::array<Wall, 4> WallsOf(const Enclosure& room) {
+  return {{{*room.left, room.left->Bounds().max, kRight},
+           {*room.right, room.right->Bounds().min, kLeft},
+           {*room.ceiling, room.ceiling->Bounds().min, kDown},
+           {*room.floor, room.floor->Bounds().max, kUp}}};
+}
 
 /// Lays the body against the wall's face, if the wall would have stopped it.
 void BringBack(Body& body, const Wall& wall) {
   float depth = 0;
   for (const Shape* shape : body.shapes) {
     if (shape->collider.IsTrigger() || !Space::Get().MayMeet(*shape, Shape::Of(wall.collider))) continue;
-    const Rect bounds = shape->collider.Bounds();
-    depth = std::max({depth, wall.DepthOf(bounds.min), wall.DepthOf(bounds.max)});
+    depth = std::max(depth, wall.DepthOf(shape->collider.Bounds()));
   }
   if (depth == 0) return;
   body.object().Translate(wall.inward * depth);
@@ -46,14 +55,22 @@ void Enclosure::Describe(Class<Enclosure>& c) {
       .Field("slack", &Enclosure::slack);
 }
 
+void Enclosure::Admit(Object& tree) const {
+  const auto colliders = tree.GetAllInTree<Collider>();
+  for (const Wall& wall : WallsOf(*this)) {
+    float depth = 0;
+    for (const auto& collider : colliders) {
+      if (collider->IsEnabled() && !collider->IsTrigger()) depth = std::max(depth, wall.DepthOf(collider->Bounds()));
+    }
+    if (depth > 0) tree.Translate(wall.inward * depth);
+  }
+}
+
 void Enclosure::OnStep() {
   Space& space = Space::Get();
   if (!space.stepping) return;
   space.Flush();
-  const Wall walls[] = {{*left, left->Bounds().max, kRight},
-                        {*right, right->Bounds().min, kLeft},
-                        {*floor, floor->Bounds().max, kUp},
-                        {*ceiling, ceiling->Bounds().min, kDown}};
+  const auto walls = WallsOf(*this);
   for (Body* body : space.Bodies()) {
     if (body->solver == nullptr || !body->component.IsDynamic()) continue;
     const Vec2 center = physics::FromBox(body->solver->GetWorldCenter());

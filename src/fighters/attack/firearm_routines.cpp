@@ -57,9 +57,14 @@ void FirearmUpdater::Fire(Ragdoll& fighter, Ragdoll& enemy) {
 
 void RangedSingleHandUpdater::Watch(Ragdoll& fighter, const Ragdoll& enemy) { fighter.TargetDirection(*enemy.Head()); }
 
-RagdollRangedDualHandUpdater::RagdollRangedDualHandUpdater(float secondsBetweenShots)
-    : FirearmUpdater("RagdollRangedDualHandUpdater") {
+RagdollRangedDualHandUpdater::RagdollRangedDualHandUpdater(float secondsBetweenShots, float reach)
+    : FirearmUpdater("RagdollRangedDualHandUpdater"), reach_(reach) {
   deltaAttack = attackDuration = secondsBetweenShots;
+}
+
+void RagdollRangedDualHandUpdater::BeginUpdate(Ragdoll& fighter) {
+  FirearmUpdater::BeginUpdate(fighter);
+  attackDistance = std::min(attackDistance, reach_);
 }
 
 }  // namespace fighters

@@ -40,7 +40,12 @@ class RangedSingleHandUpdater final : public FirearmUpdater {
 /// Fires as soon as its enemy is in range.
 class RagdollRangedDualHandUpdater final : public FirearmUpdater {
  public:
-  explicit RagdollRangedDualHandUpdater(float secondsBetweenShots);
+  /// It stays within `reach`, even where that is nearer than gunners otherwise stand.
+  RagdollRangedDualHandUpdater(float secondsBetweenShots, float reach);
+  void BeginUpdate(Ragdoll& fighter) override;
+
+ private:
+  float reach_;
 };
 
 }  // namespace fighters

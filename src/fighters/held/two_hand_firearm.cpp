@@ -26,6 +26,7 @@ bool HasBothArms(const Ragdoll& ragdoll) { return ragdoll.LeftHandValid() && rag
 void TwoHandFirearm::Describe(Class<TwoHandFirearm>& c) {
   c.Base<TwoHandWeapon>()
       .Field("currentWeapone", &TwoHandFirearm::currentWeapone)
+      .Field("reach", &TwoHandFirearm::reach)
       .Readout("angle", &TwoHandFirearm::angle);
 }
 
@@ -77,9 +78,9 @@ void TwoHandFirearm::RealseWeapone() {
 
 std::shared_ptr<fighters::RagdollAttackUpdater> Plovik::RagdollRangedDualHandWeapone::MakeRoutine() const {
   return std::make_shared<fighters::RagdollRangedDualHandUpdater>(
-      currentWeapone ? currentWeapone->GetCurrentFireDuration() : fighters::kUsualSecondsBetweenShots);
+      currentWeapone ? currentWeapone->GetCurrentFireDuration() : fighters::kUsualSecondsBetweenShots, reach);
 }
 
 std::shared_ptr<fighters::RagdollAttackUpdater> Kelmar::RagdollRangedDualHandWeapone::MakeRoutine() const {
-  return std::make_shared<fighters::RagdollRangedDualHandUpdater>(fighters::kUsualSecondsBetweenShots);
+  return std::make_shared<fighters::RagdollRangedDualHandUpdater>(fighters::kUsualSecondsBetweenShots, reach);
 }

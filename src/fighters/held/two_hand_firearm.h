@@ -21,6 +21,8 @@ class TwoHandFirearm : public TwoHandWeapon {
   void OnContactBegin(const engine::Contact& contact) override { CheckAutoAttack(contact); }
 
   engine::Ref<weapons::RangedWeapon> currentWeapone;
+  /// The farthest enemy that its shot can touch. Only jets fall short of a gunner's usual distance.
+  float reach = 100;
   /// The last aim, in degrees.
   float angle = 0;
 
