@@ -52,9 +52,9 @@ static void RegisterControls(engine::Registry& r) {
 namespace Kelmar {
 static void RegisterControls(engine::Registry& r) {
   r.Add<ButtonClick, CameraDrag, ChoiseMapButton, CoinCollection, GameReferences, HideMenuButton, IRewardItem,
-        InteractorController, ItemBarController, ItemCategories, ItemSelection, Loading, ObjectPool, PopupUnitActive, RateScreen,
-        RewardPanel, RewardedItemController, SceneControllerKelmar, SoundPlayer, ToastMessage, TouchEventManager,
-        TutorialController, UIController, UISelectedButtton, mainScreen, settingScreen>();
+        InteractorController, ItemBarController, ItemCategories, ItemSelection, Loading, ObjectPool, PopupUnitActive,
+        RateScreen, RewardPanel, RewardedItemController, SceneControllerKelmar, SoundPlayer, ToastMessage,
+        TouchEventManager, TutorialController, UIController, UISelectedButtton, mainScreen, settingScreen>();
 }
 }  // namespace Kelmar
 

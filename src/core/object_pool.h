@@ -24,7 +24,7 @@ class ObjectPool : public engine::Component {
 
 namespace Plovik {
 class ObjectPool : public ::ObjectPool {};
-}
+}  // namespace Plovik
 namespace Kelmar {
 class ObjectPool : public ::ObjectPool {};
-}
+}  // namespace Kelmar

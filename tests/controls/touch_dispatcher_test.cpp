@@ -1,5 +1,5 @@
-#include "controls/kelmar/touch_event_manager.h"
 #include "controls/hide_button.h"
+#include "controls/kelmar/touch_event_manager.h"
 #include "core/layers.h"
 #include "engine/ui/frame.h"
 #include "support/sandbox.h"

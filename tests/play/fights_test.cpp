@@ -91,7 +91,9 @@ TEST_P(Fights, TheHolderOfAJetGunWalksUpUntilItReaches) {
     shooter->AutoAttackChange(true);
     // Acid takes no health: it shows as fumes on the limb.
     const size_t emitters = target->GetAllInTree<ParticleEmitter>().size();
-    const auto touched = [&] { return IsWounded(*target) || target->GetAllInTree<ParticleEmitter>().size() > emitters; };
+    const auto touched = [&] {
+      return IsWounded(*target) || target->GetAllInTree<ParticleEmitter>().size() > emitters;
+    };
     EXPECT_TRUE(game.WaitUntil(touched, 12)) << gun;
   }
 }

@@ -159,7 +159,8 @@ void PropertiesPanelController::HideSelectPanel() {
 }
 
 void PropertiesPanelController::HideAllPropertiesPanel() {
-  for (const auto& editor : {scalePanel, colorPanel, gravityPanel, materialpanel, healthPanel, rotationPanel, spinSpeedPanel, fireRatePanel, bulletSpeedPanel, bulletSizePanel}) {
+  for (const auto& editor : {scalePanel, colorPanel, gravityPanel, materialpanel, healthPanel, rotationPanel,
+                             spinSpeedPanel, fireRatePanel, bulletSpeedPanel, bulletSizePanel}) {
     editor->SetActive(false);
   }
 }

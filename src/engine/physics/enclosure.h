@@ -20,7 +20,8 @@ class Enclosure final : public Component {
   /// How deep in a wall a body's centre may be.
   float slack = 0.5F;
 
-  /// Moves a whole tree by just as much as brings its solid colliders out of the walls, so that its joints stay at rest.
+  /// Moves a whole tree by just as much as brings its solid colliders out of the walls, so that its joints stay at
+  /// rest.
   void Admit(Object& tree) const;
 
   void OnStep() override;
