@@ -11,9 +11,10 @@ void ConveyorBelt::Describe(Class<ConveyorBelt>& c) {
 
 void ConveyorBelt::OnFrame() {
   EraseGone(onBelt);
+  const Vec2 mirror{Sign(object().LocalScale().x), 1};
   for (const auto& load : onBelt) {
     // Nothing would ever stop a machine's kinematic part again.
-    if (load->IsDynamic()) load->SetVelocity(direction * speed);
+    if (load->IsDynamic()) load->SetVelocity(direction * mirror * speed);
   }
 }
 

@@ -44,9 +44,9 @@ void LazerController::Slide() {
 
 Routine LazerController::Shot() {
   co_await Seconds(kChargeSeconds);
-  for (const RayHit& hit : RaycastAll(shotPoint->Position(), shotPoint->Right())) {
+  for (const RayHit& hit : RaycastAll(shotPoint->Position(), shotPoint->Facing())) {
     lineRenderer->points = {shotPoint->Position(), hit.point};
-    LaserCut(*this, hit, shotPoint->Right(), hit.normal, damage);
+    LaserCut(*this, hit, shotPoint->Facing(), hit.normal, damage);
   }
   lineRenderer->SetEnabled(true);
   controls::PlayFXSound(slashSound);

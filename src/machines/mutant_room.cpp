@@ -41,7 +41,7 @@ Routine MutantGunController::changeRotation() {
     const float target = RandomFloat(minAngle, maxAngle);
     for (float t = 0; t < 1;) {
       t += FrameTime() / changeTime;
-      gun->SetAngle(Lerp(currntAngle, target, t));
+      gun->SetLocalAngle(Lerp(currntAngle, target, t));
       co_await EndOfFrame();
     }
     currntAngle = target;
@@ -55,7 +55,7 @@ Routine MutantGunController::changeRotation() {
 
 void MutantGunController::Shot() {
   controls::PlayFXSound(mutantSound);
-  const auto hit = Raycast(shotPoint->Position(), shotPoint->Right(), kAnyDistance, QueryFilter::Solid());
+  const auto hit = Raycast(shotPoint->Position(), shotPoint->Facing(), kAnyDistance, QueryFilter::Solid());
   if (!hit) return;
   lineRenderer->points = {shotPoint->Position(), hit->point};
   lineRenderer->SetEnabled(true);

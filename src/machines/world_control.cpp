@@ -14,7 +14,10 @@ void WorldControl::Describe(engine::Class<WorldControl>& c) {
 void WorldControl::OnPress(const engine::ui::Pointer& /*pointer*/) {
   const auto bar = controls::ItemBar::Current();
   pressed_ = !bar || !bar->EraseObject;
-  if (pressed_) onPress.Invoke();
+  if (!pressed_) return;
+  // A push button need not lie on a body, so the tap would also put down the picked item.
+  if (object().Layer() == layers::kScenery) controls::ClearSelectedItem();
+  onPress.Invoke();
 }
 
 void WorldControl::OnRelease(const engine::ui::Pointer& /*pointer*/) {

@@ -3,6 +3,7 @@
 #include "controls/grab_tool.h"
 #include "controls/item_bar.h"
 #include "controls/plovik/properties_panel_controller.h"
+#include "controls/plovik/selectable_object.h"
 #include "engine/audio/mixer.h"
 #include "engine/storage/preferences.h"
 #include "fighters/plovik/ragdoll_controller.h"
@@ -188,6 +189,23 @@ TEST(PlovikMachines, TheButtonStartsOneWithoutThePanelAndThePanelStartsItToo) {
   ASSERT_TRUE(game.WaitUntil([&] { return !press->isActive(); }, 10));
   game.Press("Activate");
   EXPECT_TRUE(press->isActive());
+}
+
+TEST(PlovikMachines, FlippedOnesWorkTheOtherWayRound) {
+  constexpr Vec2 kMirror{-1, 1};
+  for (const std::string item : {"Laser Room", "Mutant Room", "Slasher", "Buggy", "Jet Engine", "Conveyor"}) {
+    SCOPED_TRACE(item);
+    const Trial& trial = *std::ranges::find(kTrials, item, &Trial::item);
+    Sandbox game(kPlovik);
+    const auto machine = Install(game, item);
+    machine->Get<Plovik::SelectableObject>()->Flip();
+    const auto ragdoll = game.Spawn(kDummy, trial.feet * kMirror + Vec2{0, 0.05});
+    const Victim victim(*ragdoll);
+    if (trial.tap) game.TapAt(*trial.tap * kMirror);
+    const auto isPushedLeft = [&] { return LimbOf(ragdoll, "head")->Position().x < -trial.feet.x - 1; };
+    const bool pushes = trial.effect == &Victim::IsMoved || item == "Buggy";
+    EXPECT_TRUE(game.WaitUntil([&] { return pushes ? isPushedLeft() : (victim.*trial.effect)(); }, 16));
+  }
 }
 
 TEST(MutantRoom, ComingBackStartsNoSecondCycle) {

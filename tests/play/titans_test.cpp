@@ -413,6 +413,35 @@ TEST(Titans, TheYardsViewFollowsADrivenTitan) {
   EXPECT_NEAR(Camera::Main()->Position().x, 14, 5.5);
 }
 
+TEST(Titans, TheEraserRemovesOneWithoutTakingItsControls) {
+  Arena game(kKelmar);
+  const auto titan = game.Place("Old Furnace", 0);
+  game->Press("Erase");
+  game.Tap(*titan);
+  EXPECT_FALSE(titan);
+  EXPECT_TRUE(game.TitanControls().empty());
+}
+
+TEST(Titans, InTheEditPhaseATapDrivesOneAndAHoldCarriesItToTheBin) {
+  Arena game(kGridRoom);
+  const auto titan = game.Place("Big Riveter", 0);
+  game->Press("PlayPause");
+  game->Wait(0.3F);
+  const auto controls = game->Controls();
+  const auto bin = std::ranges::find(controls, "Bin", &harness::Control::name);
+  ASSERT_NE(bin, controls.end());
+  game.Tap(*titan);
+  EXPECT_EQ(Bound(), titan);
+
+  game->Down(0, game->Screen(titan->Figure().Position()));
+  game->Wait(0.6F);
+  game->Glide(0, bin->pixel, 0.3F);
+  game->Wait(0.1F);
+  game->Up(0);
+  EXPECT_TRUE(game->WaitUntil([&] { return !titan; }, 1));
+  EXPECT_TRUE(game.TitanControls().empty());
+}
+
 TEST(Titans, TheHintIsRetiredForAllTitansOfOneName) {
   Arena game(kKelmar);
   game.Drive("Old Furnace", -5);

@@ -92,7 +92,10 @@ Routine SlasherCtrl::Slash() {
   if (const auto whoosh = Get<AudioSource>()) whoosh->Play();
   return machines::Perform({
       .pace = [this](float elapsed) { return slashCurve.Evaluate(elapsed) / kFrameSeconds; },
-      .place = [this](float share) { slasherRb->MoveRotation(Lerp(0, kSlashAngle, share)); },
+      .place =
+          [this](float share) {
+            slasherRb->MoveRotation(Angle() + Lerp(0, kSlashAngle, share) * Sign(object().LocalScale().x));
+          },
       .holdSeconds = kSlashHoldSeconds,
   });
 }

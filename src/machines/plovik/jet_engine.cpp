@@ -17,7 +17,7 @@ void JetEngine::Describe(Class<JetEngine>& c) {
       .Field("scale", &JetEngine::scale);
 }
 
-void JetEngine::OnFrame() { Get<RigidBody>()->SetVelocity(-object().Right() * pushForce * FrameTime() * scale); }
+void JetEngine::OnFrame() { Get<RigidBody>()->SetVelocity(-object().Facing() * pushForce * FrameTime() * scale); }
 
 Routine JetEngine::SpoolUp() {
   const float fullBlast = efector2D->magnitude;

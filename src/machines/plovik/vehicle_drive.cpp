@@ -27,8 +27,8 @@ void VehicleAddTorque::TouchUp() {
   isHolding = false;
   const float speed = -Lerp(static_cast<float>(MinTorque), static_cast<float>(maxTorque), deltaHold);
   EraseGone(joints);
-  for (const auto& wheel : joints) wheel->SetMotor(speed, kMotorStrength);
-  if (body) body->AddForce(object().Right() * speed * pushScale);
+  for (const auto& wheel : joints) wheel->SetMotor(speed * Sign(object().LocalScale().x), kMotorStrength);
+  if (body) body->AddForce(object().Facing() * speed * pushScale);
   After(deltaHold, [this] { ShtopMotor(); });
 }
 

@@ -9,6 +9,8 @@ class PopupActiveTitanController : public titans::ControlPopup {
   PopupActiveTitanController() : ControlPopup(kKinds) {}
 
   void Active(titans::Titan* titan) override;
+  /// Steps aside when a press has become a drag in the edit phase, which needs the bin.
+  void OnFrame() override;
   void OnTitanUlti() { MainPanel->SetActive(false); }
   void EndTitanUlti() { MainPanel->SetActive(true); }
 

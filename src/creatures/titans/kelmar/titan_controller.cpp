@@ -1,6 +1,7 @@
 #include "creatures/titans/kelmar/titan_controller.h"
 
 #include "body/limb.h"
+#include "controls/item_bar.h"
 #include "controls/kelmar/ui_controller.h"
 #include "controls/sandbox_sounds.h"
 #include "core/layers.h"
@@ -41,5 +42,10 @@ LayerMask TitanController::Mirrors(Beam beam) const {
 }
 
 void TitanSelection::Describe(Class<TitanSelection>& c) { c.Field("controller", &TitanSelection::controller); }
+
+void TitanSelection::OnPointerDown() {
+  // The eraser would leave the player with the controls of a titan that is gone.
+  if (!controls::ItemBar::Current()->EraseObject) controller->Selection();
+}
 
 }  // namespace Kelmar

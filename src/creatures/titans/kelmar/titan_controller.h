@@ -33,7 +33,7 @@ class TitanController : public engine::Component, public titans::Titan {
 class TitanSelection : public engine::Component {
  public:
   static void Describe(engine::Class<TitanSelection>& c);
-  void OnPointerDown() override { controller->Selection(); }
+  void OnPointerDown() override;
 
   engine::Ref<TitanController> controller;
 };
