@@ -30,7 +30,7 @@ inline constexpr int kPlacement = 16;
 inline constexpr int kGridTitan = 17;
 /// The fists, antlers and jaws of creatures, which meet only limbs.
 inline constexpr int kCreatureStrike = 18;
-/// Passes through items, like the grid titan, and through its own kind.
+/// Creatures and walking bombs: they pass through items, like the grid titan, and through their own kind.
 inline constexpr int kGridCreature = 19;
 /// The moving parts of grid traps, which meet limbs alone and so can slide into the floor.
 inline constexpr int kTrapPart = 20;

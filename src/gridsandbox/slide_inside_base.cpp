@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/graphics/line_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/describe.h"
 #include "gridsandbox/item_controller.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kPause = 1;
 constexpr float kShortPause = 0.5F;
+constexpr float kPreviewAlpha = 0.5F;
 
 }  // namespace
 
@@ -34,6 +36,10 @@ void SlideInsideBase::OnWake() {
   weapon_ = GetInTree<ItemController>();
   if (weapon_) wpTransforme = &weapon_->object();
   hole->SetActive(false);
+}
+
+void SlideInsideBase::OnStart() {
+  if (!hasStart) SetWeaponAlpha(kPreviewAlpha);
 }
 
 void SlideInsideBase::OnDisable() {
@@ -58,6 +64,7 @@ void SlideInsideBase::Hide() {
 Routine SlideInsideBase::SlideOut() {
   OnBeginSlide.Invoke();
   if (wpTransforme) wpTransforme->SetPosition(hideTransform->Position());
+  SetWeaponAlpha(1);
   OpenDoor();
   co_await Seconds(kPause);
   if (ShowRangeCircle && rangeCircle) TweenFade(*rangeCircle, 0, kShortPause);
@@ -88,6 +95,12 @@ Routine SlideInsideBase::Slide(Ref<Object> from, Ref<Object> to) {
     wpTransforme->SetPosition(Lerp(from->Position(), to->Position(), share));
     co_await NextFrame();
   }
+}
+
+void SlideInsideBase::SetWeaponAlpha(float alpha) const {
+  if (!weapon_) return;
+  for (const auto& picture : weapon_->GetAllInTree<SpriteRenderer>()) picture->color.a = alpha;
+  for (const auto& chain : weapon_->GetAllInTree<LineRenderer>()) chain->color.a = alpha;
 }
 
 void SlideInsideBase::OpenDoor() {

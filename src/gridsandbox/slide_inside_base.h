@@ -14,6 +14,8 @@ class SlideInsideBase : public engine::Component {
   static void Describe(engine::Class<SlideInsideBase>& c);
 
   void OnWake() override;
+  /// Until it first slides out, the weapon is only a faint preview of where it will stand.
+  void OnStart() override;
   void OnDisable() override;
 
   /// Slides the weapon out, the first time only.
@@ -38,6 +40,7 @@ class SlideInsideBase : public engine::Component {
   engine::Routine SlideOut();
   engine::Routine SlideBack();
   engine::Routine Slide(engine::Ref<engine::Object> from, engine::Ref<engine::Object> to);
+  void SetWeaponAlpha(float alpha) const;
   void OpenDoor();
   engine::Routine CloseDoor();
 

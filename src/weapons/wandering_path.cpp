@@ -8,11 +8,14 @@ namespace weapons {
 namespace {
 
 Vec2 PickPointAfter(Vec2 lastPos, const WanderArea& area) {
-  while (true) {
+  // Content may ask for a distance at which the area has no point.
+  constexpr int kMostDraws = 1000;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
     const Vec2 candidate{RandomInt(-area.XRange, area.XRange), RandomInt(-area.YRange, area.YRange)};
     const float distance = Distance(candidate, lastPos);
     if (distance >= area.minDisTance && distance <= area.maxDistance) return candidate;
   }
+  return lastPos;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "body/grid/body_path.h"
+#include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "fighters/grid/ragdoll_controller.h"
 #include "gridsandbox/bombs/bee_bomb.h"
 #include "gridsandbox/bombs/claymore.h"
 #include "gridsandbox/bombs/drone.h"
@@ -89,6 +91,17 @@ TEST_F(GridBombs, AGrenadeBlastsAfterItsFlightUnlessItIsDeletedOrRefused) {
   room.Wait(0.3F);
   EXPECT_GE(Wounds(limb), 500);
   EXPECT_FALSE(placed);
+}
+
+TEST_F(GridBombs, WhatIsFixedToTheFloorThrowsAWalkerIntoTheAir) {
+  for (const char* name : {"Cherry Bomb", "Dynamite", "Iron Bomb", "Powder Keg", "Land Mine", "Static Mine"}) {
+    room.Place(name, kFloor);
+    const auto walker = room.AddWalker({-2, -3.4});
+    walker->moveLeft = false;
+    const auto waist = walker->object().Child("lower body");
+    EXPECT_TRUE(room.WaitUntil([&] { return waist->Position().y > GridRoom::kFloor + 1.6F; }, 4)) << name;
+    room.Clear();
+  }
 }
 
 TEST_F(GridBombs, TheThunderSlamStrikesAtOnce) {
@@ -219,6 +232,42 @@ TEST_F(GridBombs, AMissileDragsALimbToTheWallAndLetsGo) {
   EXPECT_GT(limb->Position().x, 6);
   room.RunFrames(1);
   EXPECT_FALSE(limb->Get<DistanceJoint>());
+}
+
+TEST_F(GridBombs, AMissileCanBeSentWanderingAtItsOwnPace) {
+  const auto missile = room.Build(R"({"position": [7, 3], "components": {"RigidBody": {"gravityScale": 0},
+      "Missile": {"resolution": 20, "moveSpeed": 3, "XRange": 3, "speed": 0}}})")->Get<Missile>();
+  missile->MoveAndRotate();
+  room.Wait(2.7F);
+  ASSERT_TRUE(missile) << "a second on its path, and two more before the blast";
+  EXPECT_LT(missile->Position().Length(), 4.5F);
+  EXPECT_TRUE(room.WaitUntil([&] { return !missile; }, 1));
+}
+
+TEST_F(GridBombs, ThePathDrawerCurvesFromItselfIntoItsAreaEvenWhenNoPointFits) {
+  for (const std::string fields : {"{}", R"({"minDisTance": 50})"}) {
+    const auto drawer = room.Build(R"({"position": [7, 3], "components": {"LineRenderer": {},
+        "RocketBulletRandomPath": )" + fields + "}}");
+    room.RunFrames(1);
+    const std::vector<Vec2>& points = drawer->Get<LineRenderer>()->points;
+    ASSERT_EQ(points.size(), 11U);
+    EXPECT_EQ(points.front(), Vec2(7, 3));
+    EXPECT_LE(std::abs(points.back().x), 5);
+  }
+}
+
+TEST_F(GridBombs, WhatWalksOrRollsAtALimbPassesTheItemsInItsWay) {
+  room.Place("Iron Bomb", kFloor, 1.2F);
+  for (const char* name : {"Alarm Bomb", "Marching Mine", "Turkey", "Egg Bomb", "Flame Car"}) {
+    const auto limb = AddLimb({4.4, -3.9});
+    room.Pick(name);
+    const auto placed = room.TapAt({0, -3});
+    ASSERT_TRUE(placed) << name;
+    EXPECT_TRUE(room.WaitUntil([&] { return Wounds(limb) > 0; }, 6)) << name;
+    if (placed) placed->object().Destroy();
+    limb->Destroy();
+    room.Wait(2);
+  }
 }
 
 TEST_F(GridBombs, AFireworkFiresAfterBothDelaysAndGoesAsLongAfter) {

@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kVisitSeconds = 4.5F;
 constexpr size_t kMostVisits = 14;
-/// Something that strikes only once may miss.
-constexpr size_t kMostTries = 3;
 constexpr float kTidyingSeconds = 15;
 
 std::vector<std::string> ItemNames() {
@@ -77,12 +75,12 @@ std::vector<Ref<Object>> RootsOutside(const std::vector<Ref<Object>>& known) {
 
 class GridCatalogue : public testing::TestWithParam<std::string> {
  protected:
-  /// Places it, sends it visitors from that spot on until it has gone, and tells whether it did anything to them.
-  bool PlayThrough(const std::string& level, localization side, bool inEditPhase, size_t firstSpot) {
+  /// Places it, sends it visitors until it has gone, and tells whether it did anything to them.
+  bool PlayThrough(const std::string& level, localization side, bool inEditPhase) {
     const std::vector<Ref<Object>> furniture = RootsOutside({});
-    // Some things strike, and go, while the finger is still down: the last try has someone there already.
+    // Some things strike, and go, while the finger is still down: they need someone there already.
     std::optional<Visitor> visitor;
-    if (firstSpot == kMostTries - 1 && side == localization::center) visitor.emplace(room_, Vec2(1.3, 0));
+    if (side == localization::center) visitor.emplace(room_, Vec2(1.3, 0));
     if (inEditPhase) room_.Edit();
     const Ref<ItemSceneController> placed = room_.Place(level, side);
     if (placed) {
@@ -100,9 +98,8 @@ class GridCatalogue : public testing::TestWithParam<std::string> {
       }
       return hadEffect && !placed;
     };
-    if (visitor) room_.WaitUntil(isOver, kVisitSeconds);
     for (size_t visit = 0; visit < kMostVisits && placed; ++visit) {
-      visitor.emplace(room_, spots[(firstSpot + visit) % spots.size()]);
+      visitor.emplace(room_, spots[visit % spots.size()]);
       room_.WaitUntil(isOver, kVisitSeconds);
     }
     EXPECT_FALSE(placed) << "immortal: it still holds its cells";
@@ -136,9 +133,7 @@ TEST_P(GridCatalogue, EveryLevelWorksOnEverySideInBothPhasesAndThenGoes) {
       for (const bool inEditPhase : {false, true}) {
         SCOPED_TRACE(testing::Message() << level.Name() << ", " << EnumNames(side)[static_cast<int>(side)]
                                         << (inEditPhase ? ", edit" : ", play"));
-        size_t misses = 0;
-        while (misses < kMostTries && !PlayThrough(level.Name(), side, inEditPhase, misses)) ++misses;
-        EXPECT_LT(misses, kMostTries) << "a dud";
+        EXPECT_TRUE(PlayThrough(level.Name(), side, inEditPhase)) << "a dud";
       }
     }
   }

@@ -138,6 +138,21 @@ TEST_F(GridGuns, TheToyDragonBreathesAtOnceAndStopsWithoutATarget) {
   EXPECT_FALSE(toy->fireEffect->IsEmitting());
 }
 
+TEST_F(GridGuns, ASprayerDoesNotSpitAtALimbThatOnlyGrazesItsRange) {
+  const auto dragon = Mount<DragonToyontroller>("Toy Dragon");
+  LooseLimb(dragon->Position() + kUp * (dragon->attackRange + 0.05F));
+  EXPECT_FALSE(room.WaitUntil([&] { return dragon->fireEffect->IsEmitting(); }, 0.5F));
+}
+
+TEST_F(GridGuns, SprayersOnTheCeilingReachAWalker) {
+  for (const char* name : {"Flame Gun", "Acid Gun", "Biohazard Gun"}) {
+    room.Place(name, localization::top);
+    const auto head = Stander(0.5F)->GetHeadPath();
+    EXPECT_TRUE(room.WaitUntil([&] { return Lost(*head) > 0 || head->object().LocalScale().x > 1; }, 6)) << name;
+    room.Clear();
+  }
+}
+
 TEST_F(GridGuns, TheTinyDragonIgnoresATouchAndLeavesItsPerchAfterThreeSeconds) {
   Stander(3);
   const auto perch = Mount<DragonTinyController>("Tiny Dragon");

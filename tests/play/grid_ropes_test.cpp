@@ -133,6 +133,15 @@ TEST_F(GridRopes, TheLampsCordFollowsItAndFreezesOnceUntied) {
   EXPECT_EQ(line->points, lastDrawn);
 }
 
+TEST_F(GridRopes, TheLampsShadeGoesWithItsCord) {
+  const auto cord = FindFirst<Rope>();
+  const Ref<Object> shade = cord->connectedPin;
+  ASSERT_TRUE(shade);
+  cord->DestroyRope();
+  room.RunFrames(2);
+  EXPECT_FALSE(shade);
+}
+
 TEST_F(GridRopes, PropsTurnAndCircle) {
   const auto spinner = room.Build(R"({"components": {"Rotator": {"speed": 60, "ForwardZ": true, "ReverseY": true,
     "ForwardX": true, "ReverseX": true}}})");

@@ -1,3 +1,4 @@
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "gridsandbox/traps/chairs.h"
@@ -150,6 +151,18 @@ TEST_F(GridTraps, TheSnatchingStarPinsALimbForASecondAndOnlyOnce) {
   EXPECT_FALSE(head->Get<FixedJoint>());
   ASSERT_TRUE(room.WaitUntil([&] { return star->health == budget - 20; }, 3));
   EXPECT_FALSE(head->Get<FixedJoint>());
+}
+
+TEST_F(GridTraps, OnePlacedInTheEditPhaseIsAFaintPreviewUntilPlayBringsItOut) {
+  room.Edit();
+  const auto picture = Mount<SawBladeController>("Buzz Saw")->Get<SpriteRenderer>();
+  room.Wait(0.2F);
+  EXPECT_LT(picture->color.a, 1);
+  room.Play();
+  EXPECT_LT(picture->Position().y, GridRoom::kFloor - 1);
+  room.Wait(2.1F);
+  EXPECT_EQ(picture->color.a, 1);
+  EXPECT_NEAR(picture->Position().y, GridRoom::kFloor, 0.05F);
 }
 
 TEST_F(GridTraps, TheSawPaysToStartAndStopsItsMotorWhenSpent) {

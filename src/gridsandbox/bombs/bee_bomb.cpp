@@ -37,7 +37,8 @@ void BeeBombController::Describe(Class<BeeBombController>& c) {
       .Field("explosionEffect", &Self::explosionEffect)
       .Field("visual", &Self::visual)
       .Field("exploisionClip", &Self::exploisionClip)
-      .Operation("Cut", &Self::Cut);
+      .Operation("Cut", &Self::Cut)
+      .Operation("DoExplosive", &Self::DoExplosive);
 }
 
 void BeeBombController::Setup(const Localization& variant, float range, int levelIndex, Vec2 point) {

@@ -36,6 +36,7 @@ void UAVDrone::UpdateControlelr() {
 
 Routine UAVDrone::Dive() {
   co_await Seconds(static_cast<float>(RandomInt(kShortestWait, kLongestWait + 1)));
+  while (!isRunning) co_await NextFrame();  // It does not dive in the edit phase.
   if (!currentTarget) {
     if (exploision) exploision->DoExplosive();
     co_return;

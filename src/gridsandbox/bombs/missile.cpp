@@ -16,15 +16,17 @@
 using namespace engine;
 
 void Missile::Describe(Class<Missile>& c) {
-  c.Base<Explosive>()
+  c.Base<SelfPropelled>()
       .Field("isActive", &Missile::isActive)
       .Field("trailObject", &Missile::trailObject)
       .Field("flySound", &Missile::flySound)
       .Field("speeds", &Missile::speeds)
-      .Field("activeThreshold", &Missile::activeThreshold);
+      .Field("activeThreshold", &Missile::activeThreshold)
+      .Field("moveSpeed", &Missile::moveSpeed)
+      .Operation("ActiveMissile", &Missile::ActiveMissile);
 }
 
-void Missile::OnWake() { rb = Get<RigidBody>(); }
+float Missile::SecondsPerPoint() const { return moveSpeed * FrameTime(); }
 
 void Missile::ActiveMissile() {
   if (std::exchange(isActive, true)) return;
@@ -37,7 +39,7 @@ void Missile::TagetRagdoll() {
   if (!isActive || GameManager::IsEditing() || FrameTime() == 0) return;
   rb->SetVelocity(object().Right() * speeds * FrameTime());
   t += FrameTime();
-  const float speed = Distance(std::exchange(previousPosition, Position()), Position()) / FrameTime();
+  speed = Distance(std::exchange(previousPosition, Position()), Position()) / FrameTime();
   if (speed < activeThreshold && t > activeThreshold) DoExplosive();
 }
 
@@ -62,7 +64,8 @@ void MissileController::Describe(Class<MissileController>& c) {
       .Field("currentMissile", &MissileController::currentMissile)
       .Field("lockRange", &MissileController::lockRange)
       .Field("TimeAutoAttack", &MissileController::TimeAutoAttack)
-      .Field("spriteRange", &MissileController::spriteRange);
+      .Field("spriteRange", &MissileController::spriteRange)
+      .Operation("ActiveMissile", &MissileController::ActiveMissile);
 }
 
 void MissileController::Initialization() {

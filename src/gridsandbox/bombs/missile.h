@@ -1,16 +1,15 @@
 #pragma once
 
-#include "gridsandbox/explosive.h"
+#include "gridsandbox/bombs/self_propelled.h"
 #include "gridsandbox/item_controller.h"
 
 namespace engine {
 class AudioSource;
-class RigidBody;
 class SpriteRenderer;
 }  // namespace engine
 
 /// Once launched, flies straight on and drags along the limbs it touches, until it meets the room or stalls.
-class Missile : public Explosive {
+class Missile : public grid::SelfPropelled {
  public:
   static void Describe(engine::Class<Missile>& c);
 
@@ -20,7 +19,6 @@ class Missile : public Explosive {
   /// A touch also launches it while it waits.
   void OnTrigger(engine::Collider& other) override;
 
-  void OnWake() override;
   void OnFrame() override { TagetRagdoll(); }
   /// Lets go of the limbs.
   void OnDestroy() override;
@@ -32,9 +30,12 @@ class Missile : public Explosive {
   float speeds = 50;
   /// It has stalled when it has flown for more seconds than this, and covers fewer units a second.
   float activeThreshold = 4;
+  /// The frames that `MoveAndRotate` spends on each point.
+  float moveSpeed = 1;
 
  private:
-  engine::Ref<engine::RigidBody> rb;
+  float SecondsPerPoint() const override;
+
   float t = 0;
   engine::Vec2 previousPosition;
   std::vector<engine::Ref<engine::Joint>> distanceJointList;

@@ -7,10 +7,16 @@
 using namespace engine;
 
 void RocketBulletRandomPath::Describe(Class<RocketBulletRandomPath>& c) {
-  c.Field("resolution", &RocketBulletRandomPath::resolution).Field("totalPoint", &RocketBulletRandomPath::totalPoint);
+  using Self = RocketBulletRandomPath;
+  c.Field("resolution", &Self::resolution)
+      .Field("totalPoint", &Self::totalPoint)
+      .Field("XRange", &Self::XRange)
+      .Field("YRange", &Self::YRange)
+      .Field("minDisTance", &Self::minDisTance)
+      .Field("maxDistance", &Self::maxDistance);
 }
 
 void RocketBulletRandomPath::OnStart() {
-  constexpr weapons::WanderArea kArea{.XRange = 5, .YRange = 5, .minDisTance = 2};
-  Get<LineRenderer>()->points = weapons::WanderingPath(Position(), totalPoint, resolution, kArea);
+  const weapons::WanderArea area{XRange, YRange, minDisTance, maxDistance};
+  Get<LineRenderer>()->points = weapons::WanderingPath(Position(), totalPoint, resolution, area);
 }

@@ -12,4 +12,9 @@ class RocketBulletRandomPath : public engine::Component {
   /// The stretches of the line, and the random points that steer it.
   int resolution = 10;
   int totalPoint = 20;
+  /// Those points lie within these ranges of the origin, each this far from the one before.
+  int XRange = 5;
+  int YRange = 5;
+  float minDisTance = 2;
+  float maxDistance = 4;
 };

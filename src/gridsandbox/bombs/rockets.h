@@ -1,38 +1,18 @@
 #pragma once
 
-#include "gridsandbox/explosive.h"
-
-namespace engine {
-class RigidBody;
-}
+#include "gridsandbox/bombs/self_propelled.h"
 
 /// A rocket that wanders round the middle of the room, may carry off one limb, and then flies straight on.
-class RocketBullet3 : public Explosive {
+class RocketBullet3 : public grid::SelfPropelled {
  public:
-  static void Describe(engine::Class<RocketBullet3>& c);
-
   /// Starts its flight.
-  virtual void SetUp();
+  virtual void SetUp() { MoveAndRotate(); }
   void OnTrigger(engine::Collider& other) override;
-
-  void OnWake() override;
   void OnStart() override { SetUp(); }
   void OnDestroy() override;
 
-  /// The stretches of its path, and the random points that steer it.
-  int resolution = 50;
-  int totalPoint = 20;
-
- protected:
-  /// Flies along its +x for that long, then blasts.
-  engine::Routine Coast(float seconds);
-
-  engine::Ref<engine::Joint> join;
-  engine::Ref<engine::RigidBody> rb;
-  float speed = 10;
-
  private:
-  engine::Routine MoveAndRotate(std::vector<engine::Vec2> movePoints);
+  engine::Ref<engine::Joint> join;
 };
 
 /// A firework: bursts just after its launch, and sets on fire what it hits.

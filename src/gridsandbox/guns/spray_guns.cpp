@@ -1,6 +1,7 @@
 #include "gridsandbox/guns/spray_guns.h"
 
 #include "body/grid/body_path.h"
+#include "body/grid/body_path.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -14,7 +15,9 @@ namespace {
 
 /// Starts or stops the stream, and the sound on its object, as the gun requires. True when that changed anything.
 bool SwitchStream(const RangedWallController& gun, ParticleEmitter& stream) {
-  const bool wanted = gun.health > 0 && gun.currentTarget;
+  // A limb that only grazes the range is picked and dropped by turns, and never aimed at.
+  const bool wanted =
+      gun.health > 0 && gun.currentTarget && Distance(gun.Position(), gun.currentTarget->Position()) <= gun.attackRange;
   if (wanted == stream.IsEmitting() || (wanted && !gun.isRunning)) return false;
   wanted ? stream.Play() : stream.Stop();
   if (const auto sound = stream.Get<AudioSource>()) wanted ? sound->Play() : sound->Stop();

@@ -1,5 +1,6 @@
 #include "gridsandbox/ropes/rope_room_controller.h"
 
+#include "engine/log.h"
 #include "engine/scene/describe.h"
 
 using namespace engine;
@@ -20,7 +21,8 @@ void RopeRoomSelector::ButtonClicked() {
 void RopeRoomController::Describe(Class<RopeRoomController>& c) {
   c.Base<RopeTool>()
       .Field("ropeButtons", &RopeRoomController::ropeButtons)
-      .Field("cameraRoom", &RopeRoomController::cameraRoom);
+      .Field("cameraRoom", &RopeRoomController::cameraRoom)
+      .Operation("OnUnSelect", &RopeRoomController::OnUnSelect);
 }
 
 void RopeRoomController::OnInitialize() {
@@ -34,8 +36,10 @@ void RopeRoomController::SetRopeSelected(const RopeRoomSelector& button) {
 
 void RopeRoomController::ChangeAction(ACTION action) {
   IsActiveBehavior = action == ACTION::Rope;
-  if (!IsActiveBehavior) ClearRope();
+  IsActiveBehavior ? OnSelect() : ClearRope();
 }
+
+void RopeRoomController::OnSelect() { LogInfo("OnSelect Rope"); }
 
 void RopeRoomController::ShowChosenKind() {
   for (const auto& button : ropeButtons) button->ShowSelected(button->rope == currentSelectedRope);

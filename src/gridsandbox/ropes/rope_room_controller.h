@@ -39,6 +39,7 @@ class RopeRoomController : public Singleton<RopeRoomController, controls::RopeTo
 
   /// Chooses that button's kind, or unchooses it when it is the chosen one.
   void SetRopeSelected(const RopeRoomSelector& button);
+  void OnUnSelect() { ClearRope(); }
 
   std::vector<engine::Ref<RopeRoomSelector>> ropeButtons;
   engine::Ref<CameraRoom> cameraRoom;
@@ -46,6 +47,7 @@ class RopeRoomController : public Singleton<RopeRoomController, controls::RopeTo
  private:
   void OnInitialize() override;
   void ChangeAction(ACTION action);
+  static void OnSelect();
   void ShowChosenKind() override;
   void LeaveRopeMode() override;
   float Reach() const override;

@@ -20,6 +20,14 @@ void RopeBridgeUse::OnStart() {
 
 Ref<controls::RopeConnection> RopeRoom::AddConnection(Object& start) const { return start.Add<RopeConnectJointRoom>(); }
 
+void Rope::Describe(Class<Rope>& c) {
+  c.Field("connectedPin", &Rope::connectedPin).Operation("DestroyRope", &Rope::DestroyRope);
+}
+
+void Rope::OnDestroy() {
+  if (connectedPin) connectedPin->Destroy();
+}
+
 void SpringRopeRoom::Describe(Class<SpringRopeRoom>& c) {
   c.Base<RopeRoom>()
       .Field("freequency", &SpringRopeRoom::freequency)

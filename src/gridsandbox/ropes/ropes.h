@@ -32,8 +32,15 @@ class RopeRoom : public controls::Rope {
   engine::Ref<controls::RopeConnection> AddConnection(engine::Object& start) const override;
 };
 
-/// The base for ropes of a scene's own.
-class Rope : public RopeRoom {};
+/// A rope that a scene has tied by itself. Whatever it ends on goes with it.
+class Rope : public engine::Component {
+ public:
+  static void Describe(engine::Class<Rope>& c);
+  void OnDestroy() override;
+  void DestroyRope() { object().Destroy(); }
+
+  engine::Ref<engine::Object> connectedPin;
+};
 
 /// A rope that may go slack, but does not stretch.
 class WireRopeRoom : public RopeRoom {
