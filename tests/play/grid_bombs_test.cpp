@@ -219,8 +219,9 @@ TEST_F(GridBombs, ADroneWhoseTargetIsGoneBlastsWhereItIs) {
 TEST_F(GridBombs, AMissileDragsALimbToTheWallAndLetsGo) {
   const auto placed = room.Place("Missile", kFloor);
   const auto missile = placed->GetInTree<Missile>();
+  room.Build(R"({"components": {"CircleCollider": {"radius": 0.3, "trigger": true}}})")->SetPosition(missile->Position());
   room.Wait(3.5F);
-  EXPECT_FALSE(missile->isActive) << "nothing to aim at";
+  EXPECT_FALSE(missile->isActive) << "nothing to aim at, and a sensor is no touch";
   const auto limb = AddLimb({3, -3}, /*light=*/true);
   room.RunFrames(3);
   EXPECT_FALSE(placed);

@@ -24,14 +24,14 @@ std::vector<std::string> ItemNames() {
   return names;
 }
 
-/// Where the visitors' waists are put, one after the other: on the item, before it, beside it and on the floor below.
+/// Where the visitors' waists are put, one after the other: before the item, on it, beside it and on the floor below.
 std::vector<Vec2> SpotsInReach(Vec2 item, localization side) {
   const Vec2 outward[] = {kDown, kDown, kUp, kRight, kLeft};
   const Vec2 out = outward[static_cast<int>(side)];
   const Vec2 onFloor(std::clamp(item.x, -7.0F, 7.0F), GridRoom::kFloor + 0.85F);
   // A dummy is taller than it is wide, so it can get closer to a wall.
   const Vec2 near = item + out * (out.x == 0 ? 0.15F : -0.3F);
-  return {near, item + out * 1.2F, near + out.Perpendicular() * 1.2F, onFloor, near - out.Perpendicular() * 2};
+  return {item + out * 1.2F, near, near + out.Perpendicular() * 1.2F, onFloor, near - out.Perpendicular() * 2};
 }
 
 /// A dummy that stays where it is put, so that whatever happens to it is the item's doing.

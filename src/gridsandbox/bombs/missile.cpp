@@ -45,6 +45,7 @@ void Missile::TagetRagdoll() {
 
 void Missile::OnTrigger(Collider& other) {
   constexpr float kDragForce = 10000;
+  if (other.IsTrigger()) return;  // Walkers and traps are surrounded by unseen sensors.
   if (const auto launcher = GetInParents<MissileController>()) launcher->ActiveMissile();
   Object& met = other.object();
   if (met.Layer() == layers::kHardSurface) DoExplosive();
