@@ -219,7 +219,8 @@ TEST_F(GridBombs, ADroneWhoseTargetIsGoneBlastsWhereItIs) {
 TEST_F(GridBombs, AMissileDragsALimbToTheWallAndLetsGo) {
   const auto placed = room.Place("Missile", kFloor);
   const auto missile = placed->GetInTree<Missile>();
-  room.Build(R"({"components": {"CircleCollider": {"radius": 0.3, "trigger": true}}})")->SetPosition(missile->Position());
+  room.Build(R"({"components": {"CircleCollider": {"radius": 0.3, "trigger": true}}})")
+      ->SetPosition(missile->Position());
   room.Wait(3.5F);
   EXPECT_FALSE(missile->isActive) << "nothing to aim at, and a sensor is no touch";
   const auto limb = AddLimb({3, -3}, /*light=*/true);
@@ -237,7 +238,8 @@ TEST_F(GridBombs, AMissileDragsALimbToTheWallAndLetsGo) {
 
 TEST_F(GridBombs, AMissileCanBeSentWanderingAtItsOwnPace) {
   const auto missile = room.Build(R"({"position": [7, 3], "components": {"RigidBody": {"gravityScale": 0},
-      "Missile": {"resolution": 20, "moveSpeed": 3, "XRange": 3, "speed": 0}}})")->Get<Missile>();
+      "Missile": {"resolution": 20, "moveSpeed": 3, "XRange": 3, "speed": 0}}})")
+                           ->Get<Missile>();
   missile->MoveAndRotate();
   room.Wait(2.7F);
   ASSERT_TRUE(missile) << "a second on its path, and two more before the blast";
@@ -248,7 +250,8 @@ TEST_F(GridBombs, AMissileCanBeSentWanderingAtItsOwnPace) {
 TEST_F(GridBombs, ThePathDrawerCurvesFromItselfIntoItsAreaEvenWhenNoPointFits) {
   for (const std::string fields : {"{}", R"({"minDisTance": 50})"}) {
     const auto drawer = room.Build(R"({"position": [7, 3], "components": {"LineRenderer": {},
-        "RocketBulletRandomPath": )" + fields + "}}");
+        "RocketBulletRandomPath": )" +
+                                   fields + "}}");
     room.RunFrames(1);
     const std::vector<Vec2>& points = drawer->Get<LineRenderer>()->points;
     ASSERT_EQ(points.size(), 11U);

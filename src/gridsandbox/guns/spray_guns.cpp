@@ -1,7 +1,6 @@
 #include "gridsandbox/guns/spray_guns.h"
 
 #include "body/grid/body_path.h"
-#include "body/grid/body_path.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/sprite_renderer.h"
