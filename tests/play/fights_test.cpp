@@ -204,7 +204,7 @@ TEST(KelmarFights, ABareFistWoundsOnEitherSide) {
   for (const float side : {1.0F, -1.0F}) {
     Sandbox game(kKelmar);
     const auto fighter = Fighter(game, kKelmar, 0).As<Kelmar::RagdollController>();
-    const auto enemy = Fighter(game, kKelmar, 1.3F * side);
+    const auto enemy = Fighter(game, kKelmar, 0.9F * side);
     fighter->Move({side, 0});
     game.Wait(1);
     EXPECT_FALSE(IsWounded(*enemy)) << side;
