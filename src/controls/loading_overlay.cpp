@@ -19,7 +19,12 @@ void LoadingOverlay::Describe(Class<LoadingOverlay>& c) {
       .Operation("StartLoad", &LoadingOverlay::StartLoad);
 }
 
-void LoadingOverlay::StartLoad(int sceneIndex, bool delay) { Run(Load(sceneIndex, delay)); }
+void LoadingOverlay::StartLoad(int sceneIndex, bool delay) { load_ = Run(Load(sceneIndex, delay)); }
+
+void LoadingOverlay::Abandon() {
+  load_.Stop();
+  loadingObject->SetActive(false);
+}
 
 Routine LoadingOverlay::Load(int sceneIndex, bool delay) {
   loadingObject->SetActive(true);

@@ -17,6 +17,8 @@ class LoadingOverlay : public engine::Component {
 
   /// With `delay`, the overlay stands for a second before and after the load.
   void StartLoad(int sceneIndex, bool delay);
+  /// Gives up the load under way, for a tool that goes straight to a scene.
+  void Abandon();
 
   engine::Ref<engine::ui::Slider> loadingSlider;
   engine::Ref<engine::Object> loadingObject;
@@ -34,6 +36,8 @@ class LoadingOverlay : public engine::Component {
 
  private:
   engine::Routine Load(int sceneIndex, bool delay);
+
+  engine::RoutineHandle load_;
 };
 
 }  // namespace controls

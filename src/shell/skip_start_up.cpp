@@ -1,5 +1,6 @@
 #include "shell/skip_start_up.h"
 
+#include "controls/loading_overlay.h"
 #include "services/local/house_card.h"
 #include "services/services.h"
 #include "shell/ads/ads_intergration.h"
@@ -16,6 +17,7 @@ void SkipStartUp() {
   if (!LoadsceneController::Exists()) return;  // The scene failed to load, and has said why.
 
   LoadsceneController::Instance()->Abandon();
+  for (const auto& overlay : engine::FindAll<controls::LoadingOverlay>()) overlay->Abandon();
   services::Get().consent->Postpone();
   RewardDialogPanel::Instance()->Cancel();
   if (const auto card = services::HouseCard::Current()) card->Close();
