@@ -16,10 +16,6 @@ constexpr float kPinchThreshold = 20;
 /// World units.
 constexpr float kMeantPan = 0.25F;
 constexpr float kSizePerWheelNotch = 0.88F;
-/// The share of the view, about its middle, in which a followed point moves freely.
-constexpr float kFollowSlack = 0.35F;
-/// The share of the rest that is made up in a second.
-constexpr float kFollowRate = 6;
 
 }  // namespace
 
@@ -104,14 +100,6 @@ void CameraRig::ZoomByWheel() const {
   const Vec2 underMouse = camera.ScreenToWorld(input::PointerPosition());
   camera.size = std::clamp(camera.size * std::pow(kSizePerWheelNotch, input::Wheel()), minZoom, maxZoom);
   MoveCamera(camera.Position() + underMouse - camera.ScreenToWorld(input::PointerPosition()));
-}
-
-void CameraRig::Follow(Vec2 point) const {
-  const Vec2 middle = Camera::Main()->Position();
-  const Vec2 slack = (middle - ScreenToWorld({})) * kFollowSlack;
-  const Vec2 goal{std::clamp(middle.x, point.x - slack.x, point.x + slack.x),
-                  std::clamp(middle.y, point.y - slack.y, point.y + slack.y)};
-  MoveCamera(Lerp(middle, goal, FrameTime() * kFollowRate));
 }
 
 void CameraRig::MoveCamera(Vec2 to) const {

@@ -18,8 +18,6 @@ class CameraRig : public core::SceneService<CameraRig> {
   /// Whether the pan under way has gone far enough to be meant.
   bool isMoving() const;
   bool isClickedToObject(engine::Vec2 pos) const;
-  /// Glides one frame's worth after a world point that nears the edge of the view.
-  void Follow(engine::Vec2 point) const;
 
   float panSpeed = 2;
   float zoomSpeed = 1;

@@ -405,14 +405,6 @@ TEST(Titans, ARagdollThatOneIsPutOnIsLeftStandingAndCanBePushedLater) {
   }
 }
 
-TEST(Titans, TheYardsViewFollowsADrivenTitan) {
-  Arena game(kKelmar);
-  const auto titan = game.Drive("Lightship", 0);
-  game.HoldStick("Drive", kRight);
-  ASSERT_TRUE(game->WaitUntil([&] { return titan->Figure().Position().x > 14; }, 6));
-  EXPECT_NEAR(Camera::Main()->Position().x, 14, 5.5);
-}
-
 TEST(Titans, TheEraserRemovesOneWithoutTakingItsControls) {
   Arena game(kKelmar);
   const auto titan = game.Place("Old Furnace", 0);

@@ -10,8 +10,6 @@ class PopupActiveTitanKM : public titans::ControlPopup {
   static void Describe(engine::Class<PopupActiveTitanKM>& c);
   PopupActiveTitanKM() : ControlPopup(kKinds) {}
 
-  /// Keeps a titan in view from when the stick moves it until it has come to rest: the yard is wider than the screen.
-  void OnLateFrame() override;
   /// Shows or hides the extra panel.
   void Hide() { Safe->SetActive(!Safe->IsActiveSelf()); }
 
@@ -19,8 +17,6 @@ class PopupActiveTitanKM : public titans::ControlPopup {
 
  private:
   static constexpr int kKinds = 8;
-
-  bool following_ = false;
 };
 
 }  // namespace Kelmar
