@@ -37,7 +37,7 @@ class Inspector {
   harness::Game& game_;
   /// When each body that is outside the room was first seen there, by id.
   std::map<int, double> outsideSince_;
-  double lastPressable_ = 0;
+  double lastPressable_ = engine::UnscaledNow();
   /// How many objects each kept tree had when it was first seen, by name.
   std::map<std::string, int> keptSizes_;
 };
