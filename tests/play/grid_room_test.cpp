@@ -4,6 +4,7 @@
 
 #include "body/grid/body_path.h"
 #include "core/water.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/feed.h"
 #include "engine/storage/preferences.h"
@@ -205,7 +206,7 @@ TEST(GridEditing, AHeldItemSnapsChangesSideRollsBackAndGoesInTheBin) {
   EXPECT_FALSE(moved->visualRenderer->IsEnabled());
 
   HoldAt(room, hung);
-  DragTo(room, ui::WorldPointOf(TrashBin::Instance()->object()));
+  DragTo(room, ScreenToWorld(ui::ScreenPointOf(TrashBin::Instance()->object())));
   Release(room);
   EXPECT_FALSE(moved);
   EXPECT_TRUE(other);

@@ -39,4 +39,33 @@ TEST(Driver, ReadsAndWritesFieldsAndPreferences) {
   EXPECT_EQ(driver.Execute("pref colour").At("value").AsText(), "#12 34");
 }
 
+bool Succeeds(harness::Driver& driver, const std::string& line) { return driver.Execute(line).At("ok").AsBool(); }
+
+TEST(Driver, LoadLeavesEverySceneReadyToUse) {
+  TestGame game(harness::GameOptions{});
+  harness::Driver driver(game);
+  const char* const controls[] = {"Settings", "Upgrades", "Erase", "Erase", "Erase", "Play", "Play", "Stages", "Gas"};
+  for (int scene = 0; scene < std::ssize(controls); ++scene) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(Succeeds(driver, fmt::format("load {}", scene)));
+    const auto offers = [&] { return std::ranges::count(game.Controls(), controls[scene], &harness::Control::name); };
+    EXPECT_EQ(offers(), 1);
+    game.Wait(3);
+    EXPECT_EQ(offers(), 1) << "a prompt came up";
+    EXPECT_EQ(engine::ActiveSceneIndex(), scene) << "the load that Play began went on";
+    game.Press(controls[scene]);
+  }
+}
+
+TEST(Driver, PressesOnlyWhatCanBeReachedEvenWithAFingerDown) {
+  TestGame game(harness::GameOptions{});
+  harness::Driver driver(game);
+  for (const char* line : {"pref tutorial 0", "load 3", "wait 1"}) ASSERT_TRUE(Succeeds(driver, line));
+  EXPECT_FALSE(Succeeds(driver, "press Erase")) << "the tutorial covers it";
+  driver.Execute("down 0 5 5");
+  EXPECT_TRUE(Succeeds(driver, "press Close"));
+  EXPECT_FALSE(Succeeds(driver, "press Close")) << "it is hidden now";
+  EXPECT_TRUE(Succeeds(driver, "press Erase"));
+}
+
 }  // namespace

@@ -5,12 +5,14 @@
 #include <charconv>
 #include <set>
 
+#include "controls/loading_overlay.h"
 #include "engine/physics/simulation.h"
 #include "engine/scene/content.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/storage/preferences.h"
+#include "harness/progress.h"
 
 namespace harness {
 
@@ -196,7 +198,7 @@ Value Driver::Execute(std::string_view line) {
 Value Driver::Dispatch(const std::string& command, Arguments& in) {
   Value::Map result;
   if (command == "load") {
-    game_.Load(in.Last(in.Number<int>()));
+    Load(in.Last(in.Number<int>()));
   } else if (command == "wait") {
     constexpr float kLongestWait = 1e6F;
     const auto seconds = in.Last(in.Number<float>());
@@ -249,6 +251,13 @@ Value Driver::Dispatch(const std::string& command, Arguments& in) {
     throw std::runtime_error(fmt::format("unknown command \"{}\"", command));
   }
   return result;
+}
+
+void Driver::Load(int sceneIndex) {
+  if (Game::HasScene(sceneIndex)) SkipFirstVisit();
+  game_.Load(sceneIndex);
+  // A menu starts behind its own overlay, waiting for an advertisement.
+  for (const auto& overlay : engine::FindAll<controls::LoadingOverlay>()) overlay->Abandon();
 }
 
 Value Driver::Controls() const {

@@ -21,6 +21,7 @@ class Driver {
   using Value = engine::Value;
 
   Value Dispatch(const std::string& command, Arguments& arguments);
+  void Load(int sceneIndex);
   Value Controls() const;
   Value Stats();
 

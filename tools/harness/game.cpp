@@ -58,10 +58,10 @@ void Game::Close() {
   engine::SetLogSink({});
 }
 
+bool Game::HasScene(int index) { return index >= 0 && index < std::ssize(engine::ContentJson("data", "scenes").AsList()); }
+
 void Game::Load(int sceneIndex) {
-  if (sceneIndex < 0 || sceneIndex >= std::ssize(engine::ContentJson("data", "scenes").AsList())) {
-    throw std::runtime_error(fmt::format("there is no scene {}", sceneIndex));
-  }
+  if (!HasScene(sceneIndex)) throw std::runtime_error(fmt::format("there is no scene {}", sceneIndex));
   app::SkipToScene(sceneIndex);
   RunFrames(1);
 }
@@ -83,7 +83,8 @@ bool Game::WaitUntil(const std::function<bool()>& done, float seconds) {
 }
 
 void Game::Down(int finger, Vec2 pixel) {
-  CheckFinger(finger);
+  Up(finger);
+  down_[finger] = true;
   fingers_[finger] = pixel;
   engine::input::FeedTouchDown(finger, pixel);
 }
@@ -96,13 +97,14 @@ void Game::Move(int finger, Vec2 pixel) {
 
 void Game::Up(int finger) {
   CheckFinger(finger);
+  down_[finger] = false;
   engine::input::FeedTouchUp(finger);
 }
 
-void Game::Tap(Vec2 pixel) {
-  Down(0, pixel);
+void Game::Tap(Vec2 pixel, int finger) {
+  Down(finger, pixel);
   RunFrames(kTapFrames);
-  Up(0);
+  Up(finger);
   RunFrames(kTapFrames);
 }
 
@@ -119,7 +121,7 @@ void Game::Glide(int finger, Vec2 pixel, float seconds) {
 void Game::Press(const std::string& name) {
   for (const engine::ui::Pressable& control : engine::ui::Pressables()) {
     if (control.object->name != name) continue;
-    if (const std::optional<Vec2> pixel = engine::ui::Reveal(*control.object)) return Tap(*pixel);
+    if (const std::optional<Vec2> pixel = engine::ui::Reveal(*control.object)) return Tap(*pixel, down_[0] ? 1 : 0);
   }
   throw std::runtime_error("no control named \"" + name + "\" can be pressed: it is missing, hidden or covered");
 }

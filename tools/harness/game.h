@@ -39,6 +39,7 @@ class Game {
   explicit Game(GameOptions options = {});
   ~Game();
 
+  static bool HasScene(int index);
   /// Goes straight to that scene, past loading screens, advertisements and prompts, and runs one frame.
   void Load(int sceneIndex);
   void RunFrames(int count);
@@ -46,15 +47,16 @@ class Game {
   /// Runs frames until `done()` holds; false when `seconds` pass first.
   bool WaitUntil(const std::function<bool()>& done, float seconds);
 
-  /// Touches take effect with the next frame. Fingers are 0 and 1.
+  /// Touches take effect with the next frame. Fingers are 0 and 1; one that is down already lifts first.
   void Down(int finger, engine::Vec2 pixel);
   void Move(int finger, engine::Vec2 pixel);
   void Up(int finger);
-  /// A short touch of finger 0.
-  void Tap(engine::Vec2 pixel);
+  /// A short touch.
+  void Tap(engine::Vec2 pixel, int finger = 0);
   /// Moves a finger that is down in a straight line, over that many seconds of frames.
   void Glide(int finger, engine::Vec2 pixel, float seconds);
-  /// A real tap on the control of that name, scrolled into view first. Throws when it is hidden or covered.
+  /// A real tap on the control of that name, scrolled into view first; by finger 1 while finger 0 is down.
+  /// Throws when it is hidden or covered.
   void Press(const std::string& name);
 
   /// A world point as pixels.
@@ -88,6 +90,7 @@ class Game {
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
   engine::Vec2 fingers_[2];
+  bool down_[2] = {};
   int64_t frames_ = 0;
   double simulateMilliseconds_ = 0;
   std::unique_ptr<engine::Runtime> runtime_;

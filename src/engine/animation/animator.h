@@ -26,7 +26,6 @@ class Animator : public ClipPlayer {
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
   void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1 : 0); }
-  bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
   void SetFloat(const std::string& name, float value);
   float GetFloat(const std::string& name) const;
 

@@ -28,10 +28,6 @@ void ClipPlayer::Describe(Class<ClipPlayer>& c) {
 
 bool ClipPlayer::HasClip(std::string_view name) const { return animations && animations.Data()->Find(name) != nullptr; }
 
-float ClipPlayer::ClipLength(std::string_view name) const {
-  return HasClip(name) ? animations.Data()->Find(name)->length : 0;
-}
-
 std::string ClipPlayer::CurrentClip() const { return clip_ != nullptr ? clip_->name : std::string(); }
 
 void ClipPlayer::OnEnable() {

@@ -22,8 +22,6 @@ class ClipPlayer : public Component {
   ~ClipPlayer() override;
 
   bool HasClip(std::string_view name) const;
-  /// Seconds that one pass of the clip takes at speed 1; 0 when there is no such clip.
-  float ClipLength(std::string_view name) const;
   /// The clip playing or holding its last pose; empty when there is none.
   std::string CurrentClip() const;
   /// Seconds into the current pass of the clip: it starts over with each loop, and stays at the end otherwise.

@@ -62,13 +62,12 @@ Tween TweenPoint(Object& target, Vec2 (Object::*get)() const, void (Object::*set
 }
 
 /// `turnFrom` gives the degrees to turn, from the angle found at the start.
-Tween TweenAngle(Object& target, float (Object::*get)() const, void (Object::*set)(float), float seconds,
-                 std::function<float(float)> turnFrom) {
+Tween TweenAngle(Object& target, float seconds, std::function<float(float)> turnFrom) {
   return Start(target, seconds, [=, &target]() -> Setter {
-    const float from = (target.*get)();
+    const float from = target.LocalAngle();
     return [=, &target, turn = turnFrom(from)](double share) {
       // Endless spins would lose precision if their turns added up.
-      (target.*set)(static_cast<float>(std::remainder(from + turn * share, 360)));
+      target.SetLocalAngle(static_cast<float>(std::remainder(from + turn * share, 360)));
     };
   });
 }
@@ -182,10 +181,6 @@ void Tween::Kill() const {
   if (const auto state = state_.lock()) state->over = true;
 }
 
-Tween TweenValue(Component& target, float from, float to, float seconds, std::function<void(float)> apply) {
-  return Start(target, seconds, [=]() -> Setter { return [=](double share) { apply(Mix(from, to, share)); }; });
-}
-
 Tween TweenMove(Object& target, Vec2 to, float seconds) {
   return TweenPoint(target, &Object::Position, &Object::SetPosition, to, seconds);
 }
@@ -215,18 +210,13 @@ Tween TweenScale(Object& target, Vec2 to, float seconds) {
   return TweenPoint(target, &Object::LocalScale, &Object::SetLocalScale, to, seconds);
 }
 
-Tween TweenRotate(Object& target, float degrees, float seconds) {
-  return TweenAngle(target, &Object::Angle, &Object::SetAngle, seconds,
-                    [degrees](float from) { return DeltaAngle(from, degrees); });
-}
-
 Tween TweenLocalRotate(Object& target, float degrees, float seconds) {
-  return TweenAngle(target, &Object::LocalAngle, &Object::SetLocalAngle, seconds,
+  return TweenAngle(target, seconds,
                     [degrees](float from) { return DeltaAngle(from, degrees); });
 }
 
 Tween TweenRotateBy(Object& target, float degrees, float seconds) {
-  return TweenAngle(target, &Object::LocalAngle, &Object::SetLocalAngle, seconds,
+  return TweenAngle(target, seconds,
                     [degrees](float /*from*/) { return degrees; });
 }
 

@@ -51,9 +51,6 @@ class Tween {
   std::weak_ptr<detail::TweenState> state_;
 };
 
-/// Calls `apply` with a number that runs from `from` to `to`, for as long as `target` lives.
-Tween TweenValue(Component& target, float from, float to, float seconds, std::function<void(float)> apply);
-
 /// To a world position, or to one in the parent's space. Like all pose tweens, they teleport rigid bodies.
 Tween TweenMove(Object& target, Vec2 to, float seconds);
 Tween TweenLocalMove(Object& target, Vec2 to, float seconds);
@@ -62,8 +59,7 @@ Tween TweenLocalMoveY(Object& target, float to, float seconds);
 /// Along a smooth curve from where it is through the world points, at an even pace.
 Tween TweenPath(Object& target, std::vector<Vec2> points, float seconds);
 Tween TweenScale(Object& target, Vec2 to, float seconds);
-/// To a world angle, or to a local one, the shorter way round.
-Tween TweenRotate(Object& target, float degrees, float seconds);
+/// To a local angle, the shorter way round.
 Tween TweenLocalRotate(Object& target, float degrees, float seconds);
 /// Adds to the local angle, by any number of turns. A steady spin is
 /// `TweenRotateBy(blade, 360, 1).Linear().Loops(kEndless, Loop::kIncremental)`.

@@ -20,8 +20,6 @@ struct Mixer {
   float allDecibels = 0;
   float effectsDecibels = 0;
   float buttonsDecibels = 0;
-  float master = 1;
-  bool muted = false;
   std::deque<PlayedSound> played;
   std::map<std::string, int, std::less<>> timesPlayed;
 };
@@ -43,7 +41,7 @@ float Factor(float decibels) {
 
 float voices::Gain(const Settings& settings) {
   const auto& mixer = PerRun<Mixer>();
-  float gain = mixer.muted ? 0 : Clamp01(settings.volume) * mixer.master * Factor(mixer.allDecibels);
+  float gain = Clamp01(settings.volume) * Factor(mixer.allDecibels);
   if (settings.group == SoundGroup::kEffects) gain *= Factor(mixer.effectsDecibels);
   if (settings.group == SoundGroup::kButtons) gain *= Factor(mixer.buttonsDecibels);
   return gain;
@@ -70,20 +68,6 @@ float MixerParameter(std::string_view name) {
   const float* parameter = FindParameter(name);
   return parameter != nullptr ? *parameter : 0;
 }
-
-void SetMasterVolume(float volume) {
-  PerRun<Mixer>().master = Clamp01(volume);
-  voices::RefreshGains();
-}
-
-float MasterVolume() { return PerRun<Mixer>().master; }
-
-void SetMuted(bool muted) {
-  PerRun<Mixer>().muted = muted;
-  voices::RefreshGains();
-}
-
-bool IsMuted() { return PerRun<Mixer>().muted; }
 
 const std::deque<PlayedSound>& PlayedSounds() { return PerRun<Mixer>().played; }
 

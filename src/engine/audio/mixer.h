@@ -22,12 +22,6 @@ void PlaySound(const Sound& sound, float volume = 1, SoundGroup group = SoundGro
 void SetMixerParameter(std::string_view name, float decibels);
 float MixerParameter(std::string_view name);
 
-/// A factor from 0 to 1, and a switch, over everything.
-void SetMasterVolume(float volume);
-float MasterVolume();
-void SetMuted(bool muted);
-bool IsMuted();
-
 struct PlayedSound {
   std::string name;
   /// Its own volume times the mixer's, when it started; 0 is silent.

@@ -43,14 +43,12 @@ void ForceArea::Describe(Class<ForceArea>& c) {
   c.Base<Area>()
       .Field("magnitude", &ForceArea::magnitude)
       .Field("angle", &ForceArea::angle)
-      .Field("worldAngle", &ForceArea::worldAngle)
       .Field("drag", &ForceArea::drag);
 }
 
 void ForceArea::Affect(RigidBody& body, const Rect& /*bounds*/) {
-  Vec2 direction = Vec2::FromAngle(angle);
   const Vec2 scale = object().WorldScale();
-  if (!worldAngle) direction = (direction * Vec2{Sign(scale.x), Sign(scale.y)}).Rotated(Angle());
+  const Vec2 direction = (Vec2::FromAngle(angle) * Vec2{Sign(scale.x), Sign(scale.y)}).Rotated(Angle());
   body.AddForce(direction * magnitude);
   body.SetVelocity(body.Velocity() * (1 - StepLoss(drag)));
 }

@@ -28,9 +28,8 @@ class ForceArea final : public Area {
 
   /// The force on each body.
   float magnitude = 0;
-  /// Its direction in the object's own space (mirroring included), or in the world with `worldAngle`.
+  /// Its direction in the object's own space (mirroring included).
   float angle = 0;
-  bool worldAngle = false;
   /// Added to the bodies' own drag.
   float drag = 0;
 

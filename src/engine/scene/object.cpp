@@ -51,8 +51,10 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
   if (parent == parent_) return;
   if (parent != nullptr && parent->IsWithin(*this)) throw std::logic_error(Path() + " cannot be its own ancestor");
   if (keepWorldPose) local_ = parent != nullptr ? parent->world_.ToInner(world_) : world_;
+  const bool wasDoomed = IsDoomed();
   World::Current().Relink(*this, parent);
   World::Current().RefreshActivity({this});
+  if (wasDoomed && !IsDoomed()) World::Current().Revive(*this);
 }
 
 int Object::SiblingIndex() const {

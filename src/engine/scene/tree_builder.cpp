@@ -83,7 +83,10 @@ void TreeBuilder::Fill(Object& copy, const Object& original) {
     copies_[source->Id()] = component.Id();
     unread_.push_back({&component, nullptr, source.get()});
   }
-  for (const Object* child : original.Children()) Fill(world.NewObject("", &copy), *child);
+  for (const Object* child : original.Children()) {
+    // The copy of a child that is on its way out would stay for ever.
+    if (!child->IsDoomed() || original.IsDoomed()) Fill(world.NewObject("", &copy), *child);
+  }
 }
 
 void TreeBuilder::Finish() {

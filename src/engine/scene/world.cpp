@@ -93,12 +93,27 @@ void World::Refresh(Component& component) {
   const bool shouldRun = object.active_ && component.enabled_ && !component.removed_;
   if (shouldRun && !component.running_ && component.woken_ && !object.IsDoomed()) {
     component.running_ = true;
-    if (!component.started_ && !std::exchange(component.awaitingStart_, true)) awaitingStart_.emplace_back(&component);
+    AwaitStart(component);
     Guarded(&component, [&] { component.OnEnable(); });
   } else if (!shouldRun && component.running_) {
     component.running_ = false;
     Guarded(&component, [&] { component.OnDisable(); });
   }
+}
+
+void World::Revive(Object& tree) {
+  if (unloading_) return;
+  for (const bool engineClasses : {true, false}) {
+    for (const Ref<Component>& component : tree.GetAllInTree<Component>()) {
+      if (component->class_->isEngineClass != engineClasses) continue;
+      Refresh(*component);
+      if (component->running_) AwaitStart(*component);
+    }
+  }
+}
+
+void World::AwaitStart(Component& component) {
+  if (!component.started_ && !std::exchange(component.awaitingStart_, true)) awaitingStart_.emplace_back(&component);
 }
 
 std::vector<Ref<Component>>& World::ListenersOf(Hook hook) {

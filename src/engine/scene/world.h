@@ -22,6 +22,8 @@ class World {
   void RefreshActivity(const std::vector<Object*>& trees);
   /// Wakes, enables or disables one component as its switches say.
   void Refresh(Component& component);
+  /// Makes up for the wake-ups and starts that a tree missed while it hung below a doomed object.
+  void Revive(Object& tree);
   /// Takes the object out of its list of siblings and appends it to that of `parent`, which may be none.
   void Relink(Object& object, Object* parent);
   std::vector<Object*>& SiblingsOf(const Object& object);
@@ -56,6 +58,7 @@ class World {
   };
 
   std::vector<Ref<Component>>& ListenersOf(Hook hook);
+  void AwaitStart(Component& component);
   void Start(Component& component);
   void Retire(Component& component);
   void RetireTree(Object& object, bool engineClasses);

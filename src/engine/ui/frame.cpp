@@ -80,11 +80,10 @@ bool Placement::Contains(Vec2 pixel) const {
 Vec2 Placement::Fraction(Vec2 pixel) const { return Pose{-size / 2, 0, size}.ToInner(pose.ToInner(pixel)); }
 
 Vec2 ScreenPointOf(const Object& object) { return PlacementOf(object).pose.position; }
-Vec2 WorldPointOf(const Object& object) { return ScreenToWorld(ScreenPointOf(object)); }
 
 void Frame::Describe(Class<Frame>& c) {
   c.Field("anchor", &Frame::anchor).Field("size", &Frame::size).Field("margins", &Frame::margins);
-  c.Field("pivot", &Frame::pivot).Field("grow", &Frame::grow).Field("ignoreLayout", &Frame::ignoreLayout);
+  c.Field("pivot", &Frame::pivot).Field("grow", &Frame::grow);
   c.Readout("screenRect", &Frame::ScreenRect);
 }
 
@@ -96,7 +95,6 @@ void Frame::AnchorAt(Vec2 fraction) {
 Vec2 Frame::ActualSize() const { return PlacementOf(object()).size; }
 Rect Frame::ScreenRect() const { return PlacementOf(object()).ScreenRect(); }
 Vec2 Frame::ScreenPoint() const { return ScreenPointOf(object()); }
-Vec2 Frame::WorldPoint() const { return WorldPointOf(object()); }
 void Frame::SetScreenPoint(Vec2 pixel) { object().SetLocalPosition(LocalPositionAt(pixel)); }
 void Frame::SetWorldPoint(Vec2 world) { SetScreenPoint(WorldToScreen(world)); }
 
@@ -107,8 +105,6 @@ Vec2 Frame::LocalPositionAt(Vec2 pixel) const {
   return object().LocalPosition() + parentPose.ToInner(pixel) - parentPose.ToInner(ScreenPoint());
 }
 
-Vec2 Frame::FromScreen(Vec2 pixel) const { return PlacementOf(object()).pose.ToInner(pixel); }
-Vec2 Frame::ToScreen(Vec2 local) const { return PlacementOf(object()).pose.ToOuter(local); }
 bool Frame::Contains(Vec2 pixel) const { return PlacementOf(object()).Contains(pixel); }
 
 }  // namespace ui

@@ -46,9 +46,8 @@ class Frame : public Component {
   /// Its own point, from (0, 0) to (1, 1), that sits on the anchor and about which it scales and turns. Without one,
   /// it lies inside the edges it is anchored to, is otherwise centred there, and it scales and turns about its centre.
   std::optional<Vec2> pivot;
-  /// Inside a layout: its share of the room left over along a row or column; and whether it is left out and anchored.
+  /// Inside a layout: its share of the room left over along a row or column.
   float grow = 0;
-  bool ignoreLayout = false;
 
   /// Moves the anchor to that share of the parent, as a marker or a handle does.
   void AnchorAt(Vec2 fraction);
@@ -58,18 +57,14 @@ class Frame : public Component {
   /// The upright pixels that it covers.
   Rect ScreenRect() const;
 
-  /// Its centre in pixels, and the world point that the main camera shows there.
+  /// Its centre in pixels.
   Vec2 ScreenPoint() const;
-  Vec2 WorldPoint() const;
   /// Set the object's local position so that its centre lies there.
   void SetScreenPoint(Vec2 pixel);
   void SetWorldPoint(Vec2 world);
   /// The local position that `SetScreenPoint` would set: the goal of a tween that flies it there.
   Vec2 LocalPositionAt(Vec2 pixel) const;
 
-  /// A pixel in its own reference units, measured from its centre, and back.
-  Vec2 FromScreen(Vec2 pixel) const;
-  Vec2 ToScreen(Vec2 local) const;
   bool Contains(Vec2 pixel) const;
 };
 
@@ -88,9 +83,8 @@ struct Placement {
 
 /// For any object under a canvas, active or not, with or without a `Frame`.
 Placement PlacementOf(const Object& object);
-/// The centre of such an object in pixels, and the world point that the main camera shows there.
+/// The centre of such an object in pixels.
 Vec2 ScreenPointOf(const Object& object);
-Vec2 WorldPointOf(const Object& object);
 
 }  // namespace engine::ui
 

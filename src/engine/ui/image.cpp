@@ -67,10 +67,6 @@ void Image::Describe(Class<Image>& c) {
   c.Operation("SetSprite", &Image::SetSprite).Operation("SetFillAmount", &Image::SetFillAmount);
 }
 
-void Image::SetNativeSize() {
-  if (const Ref<Frame> frame = Get<Frame>(); frame && sprite) frame->size = NativeSize(sprite);
-}
-
 void Image::Paint(Painter& painter, const Placement& placement, Color tint) const {
   if (!(fillAmount > 0) || (!sprite && mode == Mode::kKeepAspect)) return;
   const Rect rect = FittedRect(*this, placement.size);

@@ -34,8 +34,6 @@ class Image : public Graphic {
 
   void SetSprite(Sprite value) { sprite = value; }
   void SetFillAmount(float value) { fillAmount = value; }
-  /// Gives the object's frame the sprite's own size.
-  void SetNativeSize();
 
   void Paint(Painter& painter, const Placement& placement, Color tint) const override;
 };

@@ -25,8 +25,6 @@ class Stick : public Control, public DragHandler {
 
   /// At most 1 long; zero when let go.
   Vec2 Direction() const { return direction_; }
-  float Horizontal() const { return direction_.x; }
-  float Vertical() const { return direction_.y; }
   bool IsHeld() const { return held_; }
 
   void PaintOver(Painter& painter, const Placement& placement, Color tint) const override;

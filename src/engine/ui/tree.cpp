@@ -42,7 +42,6 @@ Role RoleOf(const Component& component) {
 }
 
 bool IsShown(const Object& object) { return object.IsActiveSelf() && !object.IsDoomed(); }
-bool IsLaidOut(const Node& node) { return node.frame == nullptr || !node.frame->ignoreLayout; }
 
 Vec2 WantedSize(const Node& node, Vec2 room);
 
@@ -59,7 +58,6 @@ std::vector<Layout::Slot> SlotsOf(const std::vector<Node>& children) {
   std::vector<Layout::Slot> slots;
   slots.reserve(children.size());
   for (const Node& child : children) {
-    if (!IsLaidOut(child)) continue;
     const Frame* frame = child.frame;
     slots.push_back({WantedSize(child, frame ? frame->size : kUnframedSize), frame ? frame->grow : 0, {}});
   }
@@ -94,8 +92,7 @@ void PlaceChildren(const Node& node, const Placement& placement,
   }
   auto slot = slots.begin();
   for (const Node& child : children) {
-    const bool laidOut = node.layout != nullptr && IsLaidOut(child);
-    visit(child, laidOut ? PlaceIn(placement, child, (slot++)->place, {}) : PlaceAnchored(placement, child));
+    visit(child, node.layout != nullptr ? PlaceIn(placement, child, (slot++)->place, {}) : PlaceAnchored(placement, child));
   }
 }
 

@@ -44,7 +44,7 @@ void RocketController2::Active() {
 
 Routine RocketController2::Volley() {
   constexpr float kSecondsApart = 0.2F;
-  for (const auto& tube : shotPoints) {
+  for (const auto& tube : std::vector(shotPoints)) {
     FireRocket(*tube, muzzles);
     co_await Seconds(kSecondsApart);
   }

@@ -33,7 +33,7 @@ Routine NativeAdsManager::LoadInStages() {
   longNative = LoadOneOf(NativeHideLongLoaders);
   co_await Seconds(kSecondsBetweenLoads);
   leftNative = LoadOneOf(NativeHideLeftLoaders);
-  for (const auto& slot : nativeItems) {
+  for (const auto& slot : std::vector(nativeItems)) {
     co_await Seconds(kSecondsBetweenLoads);
     slot->LoadAd(nullptr);
   }

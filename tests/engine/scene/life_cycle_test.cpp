@@ -3,6 +3,7 @@
 #include "engine/per_run.h"
 #include "engine/scene/event.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/template.h"
 #include "support/game_test.h"
 
 namespace {
@@ -80,6 +81,30 @@ TEST_F(LifeCycle, WakesAtOnceStartsLaterAndGoesAtTheFramesEnd) {
   game.RunFrames(1);
   EXPECT_THAT(TakeDiary(), ElementsAre("a disable", "a destroy", "b disable", "b destroy"));
   EXPECT_FALSE(object);
+}
+
+TEST_F(LifeCycle, WhatIsTakenOutOfADoomedTreeLivesInFull) {
+  const auto ship = game.Build(R"({"children": [{"name": "early", "components": {"Diarist": {}}}]})");
+  ship->Destroy();
+  const Ref<Object> early = ship->Child("early");
+  const Ref<Object> late = Object::Create("late", ship);
+  late->Add<Diarist>();
+  Post([&] {  // After this frame's starts, which both miss.
+    early->SetParent(nullptr);
+    late->SetParent(nullptr);
+  });
+  TakeDiary();
+  game.RunFrames(2);
+  EXPECT_FALSE(ship);
+  EXPECT_THAT(TakeDiary(), ElementsAre("late wake", "late enable", "early start", "late start", "early frame", "late frame"));
+}
+
+TEST_F(LifeCycle, ACloneLeavesOutChildrenThatAreAboutToGo) {
+  const auto original = game.Build(R"({"children": [{"name": "stays"}, {"name": "goes"}]})");
+  original->Child("goes")->Destroy();
+  const Ref<Object> copy = Clone(*original, {}, 0);
+  EXPECT_TRUE(copy->Child("stays"));
+  EXPECT_FALSE(copy->Child("goes"));
 }
 
 TEST_F(LifeCycle, OneDestroyedAtWakeUpNeverStarts) {
