@@ -58,7 +58,9 @@ void Game::Close() {
   engine::SetLogSink({});
 }
 
-bool Game::HasScene(int index) { return index >= 0 && index < std::ssize(engine::ContentJson("data", "scenes").AsList()); }
+bool Game::HasScene(int index) {
+  return index >= 0 && index < std::ssize(engine::ContentJson("data", "scenes").AsList());
+}
 
 void Game::Load(int sceneIndex) {
   if (!HasScene(sceneIndex)) throw std::runtime_error(fmt::format("there is no scene {}", sceneIndex));

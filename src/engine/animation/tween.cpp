@@ -211,13 +211,11 @@ Tween TweenScale(Object& target, Vec2 to, float seconds) {
 }
 
 Tween TweenLocalRotate(Object& target, float degrees, float seconds) {
-  return TweenAngle(target, seconds,
-                    [degrees](float from) { return DeltaAngle(from, degrees); });
+  return TweenAngle(target, seconds, [degrees](float from) { return DeltaAngle(from, degrees); });
 }
 
 Tween TweenRotateBy(Object& target, float degrees, float seconds) {
-  return TweenAngle(target, seconds,
-                    [degrees](float /*from*/) { return degrees; });
+  return TweenAngle(target, seconds, [degrees](float /*from*/) { return degrees; });
 }
 
 Tween TweenColor(Component& target, Color to, float seconds) {

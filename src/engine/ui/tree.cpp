@@ -92,7 +92,8 @@ void PlaceChildren(const Node& node, const Placement& placement,
   }
   auto slot = slots.begin();
   for (const Node& child : children) {
-    visit(child, node.layout != nullptr ? PlaceIn(placement, child, (slot++)->place, {}) : PlaceAnchored(placement, child));
+    visit(child,
+          node.layout != nullptr ? PlaceIn(placement, child, (slot++)->place, {}) : PlaceAnchored(placement, child));
   }
 }
 

@@ -96,7 +96,8 @@ TEST_F(LifeCycle, WhatIsTakenOutOfADoomedTreeLivesInFull) {
   TakeDiary();
   game.RunFrames(2);
   EXPECT_FALSE(ship);
-  EXPECT_THAT(TakeDiary(), ElementsAre("late wake", "late enable", "early start", "late start", "early frame", "late frame"));
+  EXPECT_THAT(TakeDiary(),
+              ElementsAre("late wake", "late enable", "early start", "late start", "early frame", "late frame"));
 }
 
 TEST_F(LifeCycle, ACloneLeavesOutChildrenThatAreAboutToGo) {
