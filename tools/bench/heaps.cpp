@@ -13,10 +13,12 @@ using namespace engine;
 namespace bench {
 namespace {
 
-constexpr int kMeasuredFrames = 240;
-constexpr float kSettlingSeconds = 3;
+constexpr int kMeasuredFrames = 180;
+constexpr float kSettlingSeconds = 2;
+constexpr float kHighestHeap = 11;
 constexpr double kMostRatio = 2;
-/// Small enough for 2,000 to leave the fighters some room.
+/// At their full size, 2,000 items would not fit into the room.
+constexpr Vec2 kItemScale{0.7F, 0.7F};
 constexpr const char* kItems[] = {"props/brick", "melee/razor", "firearms/pistol", "props/hatchet"};
 
 using Bodies = std::vector<Ref<RigidBody>>;
@@ -37,6 +39,7 @@ Bodies Stack(Stage& stage, int count) {
   Vec2 corner{-kWall, kGap};
   for (size_t row = 0; std::ssize(items) < count;) {
     const auto item = stage.Spawn(std::string("plovik/") + kItems[row % std::size(kItems)], {})->Get<RigidBody>();
+    item->object().SetLocalScale(kItemScale);
     const Rect bounds = BoundsOf(*item);
     item->object().Translate(corner - bounds.min);
     items.push_back(item);
@@ -66,6 +69,7 @@ float TopOf(const Bodies& items) {
 Row Heap(int itemCount) {
   Stage stage(kPlovik);
   Bodies items = Stack(stage, itemCount);
+  Require(TopOf(items) < kHighestHeap, "the heap leaves the fighters room");
   stage.Wait(kSettlingSeconds);
   Require(std::ranges::count(items, nullptr, &Ref<RigidBody>::get) < itemCount / 10, "the heap bears its own weight");
   const Stage::Ragdolls fighters = stage.AddRagdolls(TopOf(items));

@@ -99,6 +99,7 @@ Ref<titans::Titan> Stage::FillGridRoom() {
     size_t placed = 0;
     for (const Cell cell : spawner->localizationGrids.at(static_cast<size_t>(side))->Cells()) {
       if (!items.empty() && spawner->CreatItemAuto(items[placed % items.size()], cell)) ++placed;
+      RunFrames(1);  // What did not fit goes at the end of the frame.
     }
     Require(placed > 1, "every side of the room holds items");
   }

@@ -169,7 +169,6 @@ void Body::ApplySettings() {
   solver->SetLinearDamping(component.drag_);
   solver->SetAngularDamping(component.angularDrag_);
   solver->SetGravityScale(component.freezeY_ ? 0 : component.gravityScale_);
-  solver->SetBullet(component.continuous_);
   solver->SetAwake(true);
   ApplyVelocity();
   NoteMassChanged();
@@ -266,6 +265,11 @@ void Body::BeforeStep() {
   if (torque != 0 && !wantedAngle) solver->ApplyTorque(torque, true);
   force = {};
   torque = 0;
+}
+
+void Body::SweepFrom(float shortestMove) {
+  if (solver == nullptr) return;
+  solver->SetBullet(component.continuous_ && solver->GetLinearVelocity().Length() * kStepSeconds >= shortestMove);
 }
 
 void Body::MeetRequests() {

@@ -51,6 +51,8 @@ class Body {
   void Flush();
 
   void BeforeStep();
+  /// Has a continuous body searched for tunnelling through other moving ones only if this step takes it that far.
+  void SweepFrom(float shortestMove);
   void AfterStep();
   void SkipStep();
   void WritePose();

@@ -17,6 +17,8 @@ constexpr int kPositionIterations = 3;
 
 /// Below this many contacts the solver's search for tunnelling is cheap enough to be left whole.
 constexpr int kCrowdContacts = 500;
+/// A heap of blades that all look out for each other would take seconds a step, so there only the fast ones do.
+constexpr float kSweptMoveInCrowd = 0.25F;
 
 /// Whether the fixture moved so little in this step that it can neither have passed through anything, nor been passed.
 bool IsSettled(b2Fixture& fixture) {
@@ -122,6 +124,7 @@ void Space::Step() {
   touches.BeforeStep();
   crowded_ = world.GetContactCount() > kCrowdContacts;
   if (crowded_) FindDragged();
+  for (Body* body : bodies_) body->SweepFrom(crowded_ && !dragged_.contains(body->solver) ? kSweptMoveInCrowd : 0);
 
   const auto start = std::chrono::steady_clock::now();
   world.Step(kStepSeconds, kVelocityIterations, kPositionIterations);
