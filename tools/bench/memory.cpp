@@ -114,11 +114,13 @@ Row GrowthOverReloads() {
 }
 
 Row GrowthOverPlay() {
-  constexpr int kWarmingMinutes = 5;
+  constexpr int kWarmingMinutes = 10;
+  constexpr int kFramesToDropTextures = 250;
   constexpr int kMinutes = 30;
   Stage stage(kPlovik);
   const auto play = [&](int minutes) {
     for (int minute = 0; minute < minutes; ++minute) PlayMinute(stage);
+    for (int frame = 0; frame < kFramesToDropTextures; ++frame) DrawFrameUnseen();
     return AllocatedMegabytes();
   };
   const double before = play(kWarmingMinutes);

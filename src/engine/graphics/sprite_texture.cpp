@@ -6,12 +6,17 @@
 #include "engine/graphics/quality.h"
 #include "engine/graphics/sprite_data.h"
 #include "engine/graphics/svg_picture.h"
+#include "engine/runtime.h"
 
 namespace engine {
 namespace {
 
 constexpr float kLongestSide = 4096;
-constexpr float kMostPixels = 6e6;
+/// The most pixels for one picture go by the screen's: close up, a backdrop turns soft rather than take a tenth of a
+/// second to upload.
+constexpr float kMostScreenfuls = 2.5F;
+constexpr float kMostPixelsOnSmallScreens = 2.3e6;
+constexpr float kMostPixelsOnLargeScreens = 6e6;
 constexpr int kLowestLevel = -10;
 /// A picture may be enlarged by this share of a level before the next is made.
 constexpr float kLevelTolerance = 0.1F;
@@ -26,7 +31,8 @@ float LevelOf(float density) { return 2 * std::log2(density / kSvgUnitsPerUnit);
 float DensityOf(int level) { return kSvgUnitsPerUnit * std::exp2(static_cast<float>(level) / 2); }
 
 float HighestDensity(Vec2 size) {
-  return std::min(kLongestSide / std::max(size.x, size.y), std::sqrt(kMostPixels / (size.x * size.y)));
+  const float mostPixels = std::clamp(ScreenSize().x * ScreenSize().y * kMostScreenfuls, kMostPixelsOnSmallScreens, kMostPixelsOnLargeScreens);
+  return std::min(kLongestSide / std::max(size.x, size.y), std::sqrt(mostPixels / (size.x * size.y)));
 }
 
 int ChooseLevel(const SpriteData& sprite, float density) {
@@ -132,13 +138,29 @@ const Texture* NearestLevel(DrawTarget& target, const SpriteData& sprite, int le
   return nullptr;
 }
 
-/// A large drawing that has been shown at another size keeps that picture until another thread has made the new one.
-/// None when it has to be made now.
-const Texture* WithoutWaiting(DrawTarget& target, const SpriteData& sprite, int level, bool silhouette) {
+bool IsQuickToMake(const SpriteData& sprite, int level) {
   const Vec2 size = sprite.bounds.Size() * DensityOf(level);
-  if (size.x * size.y <= kMostPixelsAtOnce) return nullptr;
+  return size.x * size.y <= kMostPixelsAtOnce;
+}
+
+const Texture& MadeNow(DrawTarget& target, const SpriteData& sprite, int detail, bool silhouette) {
+  return target.Textures().Get(KeyOf(sprite, detail, silhouette), sprite.version, sprite.svg != nullptr, [&] {
+    return Finished(sprite.svg        ? Drawing(sprite, detail)
+                    : sprite.unedited ? EditedDrawing(sprite, detail)
+                                      : Enlarged(sprite.Pixels(), detail),
+                    silhouette);
+  });
+}
+
+/// While another thread makes a large drawing, another size of it stands in. None when it has to be made now, as a
+/// new scene's backdrop has.
+const Texture* WithoutWaiting(DrawTarget& target, const SpriteData& sprite, int level, bool silhouette) {
+  if (IsQuickToMake(sprite, level)) return nullptr;
   const Texture* standIn = NearestLevel(target, sprite, level, silhouette);
+  // A small drawing that is blown up, such as the glow of a blast, can start at its own size.
+  if (standIn == nullptr && IsQuickToMake(sprite, 0)) standIn = &MadeNow(target, sprite, 0, silhouette);
   if (standIn == nullptr) return nullptr;
+  const Vec2 size = sprite.bounds.Size() * DensityOf(level);
   const Texture* made = target.Textures().GetSoon(
       KeyOf(sprite, level, silhouette),
       [svg = sprite.svg, size, silhouette] { return Finished(svg->Rasterise(size), silhouette); });
@@ -149,17 +171,11 @@ const Texture* WithoutWaiting(DrawTarget& target, const SpriteData& sprite, int 
 
 const Texture& SpriteTexture(DrawTarget& target, const SpriteData& sprite, float density, bool silhouette) {
   const int detail = sprite.svg || sprite.unedited ? ChooseLevel(sprite, density) : ChooseBlock(sprite, density);
-  const std::string key = KeyOf(sprite, detail, silhouette);
   if (sprite.svg && target.IsLive()) {
-    if (const Texture* kept = target.Textures().Find(key)) return *kept;
+    if (const Texture* kept = target.Textures().Find(KeyOf(sprite, detail, silhouette))) return *kept;
     if (const Texture* texture = WithoutWaiting(target, sprite, detail, silhouette)) return *texture;
   }
-  return target.Textures().Get(key, sprite.version, sprite.svg != nullptr, [&] {
-    return Finished(sprite.svg        ? Drawing(sprite, detail)
-                    : sprite.unedited ? EditedDrawing(sprite, detail)
-                                      : Enlarged(sprite.Pixels(), detail),
-                    silhouette);
-  });
+  return MadeNow(target, sprite, detail, silhouette);
 }
 
 }  // namespace engine

@@ -129,6 +129,21 @@ TEST_F(Joints, ADummyDraggedIntoTheFloorDoesNotGoThroughEvenInACrowd) {
   for (const Object* each : dummy->Children()) EXPECT_GT(each->Position().y, 0) << each->name;
 }
 
+TEST_F(Joints, AFastContinuousBodyHitsAThinOneEvenInACrowd) {
+  for (int i = 0; i < 40; ++i) game.Spawn("dummy/rig", {10 + i * 0.8, 0.02});
+  game.Wait(3);
+  for (const bool continuous : {true, false}) {
+    const auto plate = game.Build(R"({"position": [1, 8], "components": {"RigidBody": {}, "BoxCollider": {"size": [0.1, 2]}}})");
+    const auto shot = game.Build(R"({"position": [0, 8], "components": {"RigidBody": {}, "CircleCollider": {"radius": 0.05}}})");
+    shot->Get<RigidBody>()->SetContinuous(continuous);
+    shot->Get<RigidBody>()->AddForce({4500, 0});
+    Steps(1);
+    EXPECT_EQ(plate->Get<RigidBody>()->Velocity().x > 1, continuous);
+    plate->SetActive(false);
+    shot->SetActive(false);
+  }
+}
+
 TEST_F(Joints, RodsRopesAndSpringsSettleAtTheirLengths) {
   const float sag = 9.81F / (4 * kPi * kPi);  // of a spring of 1 Hz
   const std::pair<const char*, float> cases[] = {

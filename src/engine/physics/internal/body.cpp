@@ -254,7 +254,7 @@ void Body::RecheckLinks(bool teleported) {
   }
 }
 
-void Body::BeforeStep() {
+void Body::BeforeStep(float shortestSweep) {
   if (solver == nullptr) return;
   startPosition_ = FromBox(solver->GetPosition());
   startAngle_ = solver->GetAngle();
@@ -263,13 +263,10 @@ void Body::BeforeStep() {
   if (wantedPosition || wantedAngle) MeetRequests();
   if (force != Vec2{} && !wantedPosition) solver->ApplyForceToCenter(ToBox(force * FreeAxes()), true);
   if (torque != 0 && !wantedAngle) solver->ApplyTorque(torque, true);
+  const Vec2 velocity = FromBox(solver->GetLinearVelocity()) + force * (kStepSeconds / component.mass_);
+  solver->SetBullet(component.continuous_ && velocity.Length() * kStepSeconds >= shortestSweep);
   force = {};
   torque = 0;
-}
-
-void Body::SweepFrom(float shortestMove) {
-  if (solver == nullptr) return;
-  solver->SetBullet(component.continuous_ && solver->GetLinearVelocity().Length() * kStepSeconds >= shortestMove);
 }
 
 void Body::MeetRequests() {
@@ -340,7 +337,7 @@ void Body::Restart() {
   component.velocity_ = {};
   component.angularVelocity_ = 0;
   ApplySettings();
-  BeforeStep();
+  BeforeStep(0);
 }
 
 void Body::SkipStep() {

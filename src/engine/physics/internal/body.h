@@ -50,9 +50,8 @@ class Body {
   void ReadVelocity();
   void Flush();
 
-  void BeforeStep();
-  /// Has a continuous body searched for tunnelling through other moving ones only if this step takes it that far.
-  void SweepFrom(float shortestMove);
+  /// A continuous body only looks out for other moving ones when the step will take it `shortestSweep` or further.
+  void BeforeStep(float shortestSweep);
   void AfterStep();
   void SkipStep();
   void WritePose();

@@ -120,11 +120,10 @@ void Space::Step() {
   inStep_ = true;
   Flush();
   changedLinks.WorkOff(&Link::Flush);
-  for (Body* body : bodies_) body->BeforeStep();
-  touches.BeforeStep();
   crowded_ = world.GetContactCount() > kCrowdContacts;
   if (crowded_) FindDragged();
-  for (Body* body : bodies_) body->SweepFrom(crowded_ && !dragged_.contains(body->solver) ? kSweptMoveInCrowd : 0);
+  for (Body* body : bodies_) body->BeforeStep(crowded_ && !dragged_.contains(body->solver) ? kSweptMoveInCrowd : 0);
+  touches.BeforeStep();
 
   const auto start = std::chrono::steady_clock::now();
   world.Step(kStepSeconds, kVelocityIterations, kPositionIterations);
