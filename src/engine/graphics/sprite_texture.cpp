@@ -31,7 +31,8 @@ float LevelOf(float density) { return 2 * std::log2(density / kSvgUnitsPerUnit);
 float DensityOf(int level) { return kSvgUnitsPerUnit * std::exp2(static_cast<float>(level) / 2); }
 
 float HighestDensity(Vec2 size) {
-  const float mostPixels = std::clamp(ScreenSize().x * ScreenSize().y * kMostScreenfuls, kMostPixelsOnSmallScreens, kMostPixelsOnLargeScreens);
+  const float mostPixels = std::clamp(ScreenSize().x * ScreenSize().y * kMostScreenfuls, kMostPixelsOnSmallScreens,
+                                      kMostPixelsOnLargeScreens);
   return std::min(kLongestSide / std::max(size.x, size.y), std::sqrt(mostPixels / (size.x * size.y)));
 }
 

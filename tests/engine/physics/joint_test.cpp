@@ -133,8 +133,10 @@ TEST_F(Joints, AFastContinuousBodyHitsAThinOneEvenInACrowd) {
   for (int i = 0; i < 40; ++i) game.Spawn("dummy/rig", {10 + i * 0.8, 0.02});
   game.Wait(3);
   for (const bool continuous : {true, false}) {
-    const auto plate = game.Build(R"({"position": [1, 8], "components": {"RigidBody": {}, "BoxCollider": {"size": [0.1, 2]}}})");
-    const auto shot = game.Build(R"({"position": [0, 8], "components": {"RigidBody": {}, "CircleCollider": {"radius": 0.05}}})");
+    const auto plate =
+        game.Build(R"({"position": [1, 8], "components": {"RigidBody": {}, "BoxCollider": {"size": [0.1, 2]}}})");
+    const auto shot =
+        game.Build(R"({"position": [0, 8], "components": {"RigidBody": {}, "CircleCollider": {"radius": 0.05}}})");
     shot->Get<RigidBody>()->SetContinuous(continuous);
     shot->Get<RigidBody>()->AddForce({4500, 0});
     Steps(1);
