@@ -17,6 +17,7 @@
 #include "controls/plovik/buttons.h"
 #include "controls/plovik/camera_drag.h"
 #include "controls/plovik/coin_collection.h"
+#include "controls/plovik/counted_item.h"
 #include "controls/plovik/erase_controller.h"
 #include "controls/plovik/game_references.h"
 #include "controls/plovik/interactor_controller.h"
@@ -41,8 +42,8 @@
 
 namespace Plovik {
 static void RegisterControls(engine::Registry& r) {
-  r.Add<ButtonClick, CameraDrag, ChoiseMapButton, CoinCollection, EraseController, GameReferences, HideMenuButton,
-        IRewardItem, InteractorController, ItemBarController, ItemCategories, ItemSelection, Loading,
+  r.Add<ButtonClick, CameraDrag, ChoiseMapButton, CoinCollection, CountedItem, EraseController, GameReferences,
+        HideMenuButton, IRewardItem, InteractorController, ItemBarController, ItemCategories, ItemSelection, Loading,
         MainActionController, MainScreen, ObjectPool, PanelToggleController, RateController, RateScreen, RewardPanel,
         RewardedItemController, RotateChildren, SetColorButton, SoundPlayer, Timer, ToastMessage, TogglePanelController,
         TouchEventManager, TutorialController, UIController, UISelectedButtton, UnLockIconController, settingScreen>();

@@ -1,6 +1,7 @@
 #include "machines/vehicle.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/simulation.h"
 
 namespace machines {
@@ -13,3 +14,15 @@ void Vehicle::OnWake() {
 }
 
 }  // namespace machines
+
+namespace Plovik {
+
+void Vehicle::OnFrame() {
+  if (flipped_ == (object().LocalScale().x < 0)) return;
+  flipped_ = !flipped_;
+  for (const auto& wheel : GetAllInTree<engine::WheelJoint>()) {
+    if (wheel->UsesMotor()) wheel->SetMotor(-wheel->MotorSpeed());
+  }
+}
+
+}  // namespace Plovik

@@ -13,7 +13,14 @@ class Vehicle : public engine::Component {
 }  // namespace machines
 
 namespace Plovik {
-class Vehicle : public machines::Vehicle {};
+/// Also reverses its wheels' motors when it is flipped, so that it still drives nose first.
+class Vehicle : public machines::Vehicle {
+ public:
+  void OnFrame() override;
+
+ private:
+  bool flipped_ = false;
+};
 /// Marks a vehicle's chassis.
 class VehicleBody : public engine::Component {};
 }  // namespace Plovik

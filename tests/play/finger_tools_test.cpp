@@ -157,6 +157,16 @@ TEST(EraseTool, ErasesWholeThingsButNothingBehindTheInterface) {
   EXPECT_EQ(Mode(), ACTION::CameraController);
 }
 
+TEST(EraseTool, SwitchedOffByItsButtonLetsTheFingerGrabAgain) {
+  Sandbox game(kPlovik);
+  const auto ball = Ball(game, {0, 3});
+  game.Press("Erase");
+  game.Press("Erase");
+  game.Grab(ball->Position());
+  game.DragTo({4, 3});
+  EXPECT_GT(ball->Position().x, 2);
+}
+
 TEST(CameraRig, PansFromEmptySpaceWithinItsBounds) {
   for (const TestScene scene : {kPlovik, kKelmar}) {
     Sandbox game(scene);

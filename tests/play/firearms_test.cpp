@@ -245,6 +245,18 @@ TEST_P(Firearms, AnArrowLoosedByABowLetGoInMidDrawSticksAndMovesWithItsLimb) {
   EXPECT_LT(Distance(limb.ToLocal(arrow->Position()), onLimb), 0.1F);
 }
 
+TEST(KelmarBows, BringARagdollDown) {
+  for (const char* item : {"Bow", "Crossbow"}) {
+    Range game(kKelmar);
+    game.Take(item);
+    game.Wait(0.5F);
+    const auto limbs = game.AddRagdoll(0)->GetAllInTree<body::Limb>();
+    game.AimAt(kChest);
+    const auto isCutUp = [&] { return std::ranges::any_of(limbs, [](const body::Limb* limb) { return !limb; }); };
+    EXPECT_TRUE(game.WaitUntil(isCutUp, 8)) << item;
+  }
+}
+
 TEST_P(Firearms, FlamesAndTheirSoundStopWhenTheGunIsTakenAway) {
   Range game(GetParam());
   const auto gun = game.Take("Flamethrower");

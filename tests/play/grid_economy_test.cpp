@@ -142,4 +142,15 @@ TEST(GridReload, ThreeAreFreeAndTheFourthTakesAVideo) {
   EXPECT_TRUE(room.Shows("Reward failed."));
 }
 
+TEST(GridIncome, BoughtItemsThatOnlyHoldOrSwellAVictimPayToo) {
+  for (const char* level : {"Garrote", "Biohazard Gun"}) {
+    GridRoom room;
+    room.OwnEverything();
+    for (const float x : {-5.0F, 3.0F, 6.0F}) room.AddWalker({x, -3.4});
+    const int before = prefs::GetInt("userGold");
+    room.Place(level, localization::bottom, -1);
+    EXPECT_TRUE(room.WaitUntil([&] { return prefs::GetInt("userGold") > before; }, 30)) << level;
+  }
+}
+
 }  // namespace

@@ -101,6 +101,17 @@ TEST(PlovikItemBar, AllowsTwentyFiveSwordsAndAsManyAfterAReset) {
   }
 }
 
+TEST(PlovikItemBar, PropsCountTowardTheirLimitWhileTheyLive) {
+  Sandbox game(kPlovik);
+  for (const char* name : {"Crate", "Plank", "Vase", "Brick", "Press Weight", "Cone", "Drum", "Tyre"}) {
+    const auto prop = game.Place(name, {0, 1});
+    EXPECT_EQ(Plovik::ItemBarController::LiveCount(name), 1) << name;
+    prop->Destroy();
+    game.RunFrames(2);
+    EXPECT_EQ(Plovik::ItemBarController::LiveCount(name), 0) << name;
+  }
+}
+
 TEST(PlovikItemBar, CountsNeverFallBelowZeroAndTooManyNamesStopAllItems) {
   Sandbox game(kPlovik);
   using Bar = Plovik::ItemBarController;
@@ -135,7 +146,11 @@ TEST(PlovikItemBar, ASecondPressDeselectsACellAndClosesATab) {
 TEST(PlovikItemBar, AdvertisementsFollowTheOpenList) {
   Sandbox game(kPlovik);
   const auto card = Plovik::ItemBarController::Instance()->nativeAdsItems.front();
+  game.Press("Tab Stabbing");
+  ASSERT_FALSE(card->content->IsActive());
+  const auto lastCell = FindObject("Icicle");
   ASSERT_TRUE(game.WaitUntil([&] { return card->content->IsActive(); }, 30));
+  EXPECT_LT(lastCell->SiblingIndex(), card->object().SiblingIndex()) << "it pushed cells aside as it loaded";
   game.Press("Tab Materials");
   EXPECT_TRUE(card->content->IsActive());
   EXPECT_EQ(card->object().SiblingIndex(), 3);

@@ -193,7 +193,8 @@ TEST(PlovikMachines, TheButtonStartsOneWithoutThePanelAndThePanelStartsItToo) {
 
 TEST(PlovikMachines, FlippedOnesWorkTheOtherWayRound) {
   constexpr Vec2 kMirror{-1, 1};
-  for (const std::string item : {"Laser Room", "Mutant Room", "Slasher", "Buggy", "Jet Engine", "Conveyor"}) {
+  for (const std::string item :
+       {"Laser Room", "Mutant Room", "Slasher", "Buggy", "Monster Truck", "Jet Engine", "Conveyor"}) {
     SCOPED_TRACE(item);
     const Trial& trial = *std::ranges::find(kTrials, item, &Trial::item);
     Sandbox game(kPlovik);
@@ -358,6 +359,16 @@ TEST(Buggy, ThrowsItsRiderOutInACrash) {
   game.TapAt({-1.2, 1.55});
   EXPECT_TRUE(game.WaitUntil([] { return FindFirst<fighters::Ragdoll>() != nullptr; }, 3));
   EXPECT_GT(buggy->Position().x, 4);
+}
+
+TEST(Buggy, FlippedThrowsItsRiderForward) {
+  Sandbox game(kPlovik);
+  const auto buggy = Install(game, "Buggy");
+  buggy->Get<Plovik::SelectableObject>()->Flip();
+  game.Spawn("plovik/props/press", {-7, 0.4});
+  game.TapAt({1.2, 1.55});
+  ASSERT_TRUE(game.WaitUntil([] { return FindFirst<fighters::Ragdoll>() != nullptr; }, 3));
+  EXPECT_LT(LimbOf(buggy, "head")->Get<RigidBody>()->Velocity().x, -5);
 }
 
 TEST(KelmarProps, TheBallSoundsAndStainsTheEasel) {

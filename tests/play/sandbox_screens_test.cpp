@@ -235,13 +235,21 @@ TEST(SettingsScreen, SavedVolumesHoldAfterARestart) {
 }
 
 TEST(RateScreen, TakesTheChosenStarsToTheStore) {
-  TestGame game(kKelmarMenu);
-  const NotingStore& store = NotingStore::Install();
-  game.Press("Rate us");
-  game.Press("Star 3");
-  game.Press("Review");
-  EXPECT_EQ(store.ratings, std::vector{3});
-  EXPECT_FALSE(game.Shows("How many stars"));
+  const auto rate = [](TestGame& game) {
+    const NotingStore& store = NotingStore::Install();
+    game.Press("Rate us");
+    game.Press("Star 3");
+    game.Press("Review");
+    EXPECT_EQ(store.ratings, std::vector{3});
+    EXPECT_FALSE(game.Shows("How many stars"));
+  };
+  {
+    TestGame menu(kKelmarMenu);
+    rate(menu);
+  }
+  Sandbox game(kPlovik);
+  game.Press("More");
+  rate(game);
 }
 
 TEST(RatePrompt, ReturnsUntilThePlayerHasRated) {

@@ -20,7 +20,7 @@ void EraseController::OnStart() {
 
 void EraseController::EraseChange() {
   SetErase(!isErase);
-  if (isErase) MainActionController::Instance()->ChangeMainAction(ACTION::Erase);
+  MainActionController::Instance()->ChangeMainAction(isErase ? ACTION::Erase : ACTION::CameraController);
 }
 
 void EraseController::SetErase(bool erase) {

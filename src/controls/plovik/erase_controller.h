@@ -14,7 +14,7 @@ class EraseController : public engine::Component {
   static void Describe(engine::Class<EraseController>& c);
   void OnStart() override;
 
-  /// Turning it on enters the `Erase` mode; turning it off leaves the mode as it is.
+  /// Turning it on enters the `Erase` mode; turning it off leaves that mode, in which nothing can be grabbed.
   void EraseChange();
 
   engine::Ref<controls::SelectableButton> earaseButton;

@@ -78,10 +78,13 @@ void ItemBarController::FlipXClick() {
 }
 
 void ItemBarController::MoveAdvertisementsInto(Object& list) const {
-  for (const auto& cell : nativeAdsItems) cell->object().SetParent(&list, false);
+  for (const auto& cell : nativeAdsItems) {
+    cell->object().SetParent(&list, false);
+    cell->object().SetSiblingIndex(static_cast<int>(list.Children().size()));
+  }
   for (int count = 0; const auto& cell : nativeAdsItems) {
-    cell->object().SetSiblingIndex(++count * kCellsPerAdvertisement - 1);
     if (cell->handle) cell->handle->RegisterObject(*cell);  // It went blank when its last list closed.
+    if (cell->content->IsActiveSelf()) cell->object().SetSiblingIndex(++count * kCellsPerAdvertisement - 1);
   }
 }
 

@@ -52,6 +52,7 @@ class ItemBarController : public Singleton<ItemBarController, controls::ItemBar>
   void OnSingleClicked(engine::Vec2 pos) override;
   /// Why the selected item may not be spawned; empty when it may.
   std::string LimitReached() const;
+  /// One that is still empty waits at the end of the list, so that no cell shifts under the finger when it loads.
   void MoveAdvertisementsInto(engine::Object& list) const;
 
   bool ActiveBeavior = false;

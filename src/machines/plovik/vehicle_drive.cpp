@@ -46,7 +46,11 @@ void dropCharacter::Describe(Class<dropCharacter>& c) {
 }
 
 void dropCharacter::ActiveRagdoll() {
-  if (activeRagdoll) activeRagdoll->SetActive(true);
+  if (!activeRagdoll || activeRagdoll->IsActiveSelf()) return;
+  activeRagdoll->SetActive(true);
+  // The limbs' starting velocities throw the rider out of a vehicle that faces right.
+  const Vec2 mirror{Sign(object().LocalScale().x), 1};
+  for (const auto& limb : activeRagdoll->GetAllInTree<RigidBody>()) limb->SetVelocity(limb->Velocity() * mirror);
 }
 
 void dropCharacter::HideRagdoll() {
