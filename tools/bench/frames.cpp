@@ -87,6 +87,7 @@ Row FullGridRoom() {
   FrameTimes frames(stage);
   const Ref<titans::Titan> titan = stage.FillGridRoom();
   const size_t items = FindAll<ItemSceneController>().size();
+  DrawFrameUnseen();  // A player places them one by one, not all in one frame.
   titan->Selection();
   int framesOfSkill = 0;
   for (int frame = 0; frame < kFrames; ++frame) {

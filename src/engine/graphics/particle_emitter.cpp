@@ -17,6 +17,32 @@ constexpr float kSkin = 0.01F;
 /// Pictures seldom fill the corners of their rectangles.
 constexpr float kSpriteCover = 0.8F;
 
+/// Thins out large particles while they lie many screens deep, as in a chain of blasts, where the lower ones cost
+/// much and are hardly seen. It goes by the previous picture, and has no bearing on the game.
+class SmokeBudget {
+ public:
+  /// `screens` is the share of the view that a particle covers, and `rank`, from 0 to 1, stays the same for its life.
+  bool Admits(float screens, float rank) {
+    if (screens < kLargeScreens) return true;
+    if (frame_ != FrameCount()) {
+      keptShare_ = FrameCount() - frame_ <= kMostFramesApart && wanted_ > kMostScreens ? kMostScreens / wanted_ : 1;
+      wanted_ = 0;
+      frame_ = FrameCount();
+    }
+    wanted_ += std::min(screens, 1.0F);
+    return rank < keptShare_;
+  }
+
+ private:
+  static constexpr float kLargeScreens = 0.005F;
+  static constexpr float kMostScreens = 4;
+  static constexpr int kMostFramesApart = 3;
+
+  int64_t frame_ = 0;
+  float wanted_ = 0;
+  float keptShare_ = 1;
+};
+
 /// Only these take time each frame.
 struct BusyEmitters {
   std::vector<Ref<ParticleEmitter>> all;
@@ -272,13 +298,20 @@ void ParticleEmitter::ReportHits() {
 
 void ParticleEmitter::Draw(Painter& painter, const Pose& pose) const {
   if (particles_.empty() || !sprite) return;
+  constexpr double kLifeScatter = 997;
+  constexpr double kIdScatter = 0.618034;
   if (localSpace) painter.Transform(pose);
   const float spriteWidth = sprite.Size().x;
+  const Rect view = painter.View();
   for (const Particle& particle : particles_) {
     const float share = InverseLerp(0, particle.life, particle.age);
     const float width = particle.size * (sizeOverLife.keys.empty() ? 1 : sizeOverLife.Evaluate(share));
     const float length = width + stretch * particle.velocity.Length();
     const float angle = stretch > 0 ? particle.velocity.Angle() : particle.angle;
+    // Serves as a random number that lasts; the id tells apart emitters whose particles all live equally long.
+    const float rank = static_cast<float>(std::fmod(particle.life * kLifeScatter + Id() * kIdScatter, 1.0));
+    const float screens = view.Contains(particle.position) ? width * length / (view.Size().x * view.Size().y) : 0;
+    if (!PerRun<SmokeBudget>().Admits(screens, rank)) continue;
     painter.DrawSprite(sprite, {particle.position, angle, Vec2{length, width} / spriteWidth},
                        color * particle.color * ColorAt(colorOverLife, share));
   }
