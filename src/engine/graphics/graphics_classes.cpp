@@ -3,7 +3,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/lightning_bolt.h"
 #include "engine/graphics/line_renderer.h"
-#include "engine/graphics/polygon_renderer.h"
 #include "engine/graphics/sprite_mask.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_renderer.h"
@@ -13,8 +12,8 @@
 namespace engine {
 
 void RegisterGraphicsClasses(Registry& registry) {
-  registry.Add<Camera, Renderer, SortingGroup, SpriteRenderer, SpriteMask, LineRenderer, PolygonRenderer, TileMap,
-               LightningBolt, TextRenderer>();
+  registry.Add<Camera, Renderer, SortingGroup, SpriteRenderer, SpriteMask, LineRenderer, TileMap, LightningBolt,
+               TextRenderer>();
 }
 
 }  // namespace engine

@@ -206,17 +206,16 @@ TEST_F(DrawingTest, MasksActAsWindowsOrHoles) {
   ExpectFrame({{{-1, 1}, kRed}});
 }
 
-TEST_F(DrawingTest, LinesPolygonsAndTileMapsCoverTheirShapes) {
+TEST_F(DrawingTest, LinesAndTileMapsCoverTheirShapes) {
   const Ref<Object> root = Build(R"({"children": [
       {"position": [0, 4], "components": {"LineRenderer": {"points": [[-4, 0], [-4, 0], [4, 0]], "worldSpace": false,
           "width": 1, "sprite": "quarters"}}},
       {"position": [9, 9], "components": {"LineRenderer": {"points": [[-4, 2], [4, 2]], "width": 0.4, "color": "#00ff00",
           "outlineWidth": 0.2, "outlineColor": "#ffffff"}}},
-      {"components": {"PolygonRenderer": {"points": [[-4, -2], [0, -2], [0, 1], [-2, -1], [-4, 1]], "sprite": "quarters"}}},
       {"position": [1, -4], "components": {"TileMap": {"cellSize": 1, "tile": "quarters", "blocks": [[0, 0, 2, 0]]}}}]})");
   ExpectFrame(
       {{{2.25, 4.25}, kRed}, {{2.75, 3.75}, kYellow}, {{0, 2}, kGreen}, {{0, 2.3}, kWhite}, {{0, 2.5}, kBlack}});
-  ExpectFrame({{{-3.25, -0.75}, kRed}, {{-2, 0}, kBlack}, {{3.25, -3.25}, kRed}, {{4.25, -3.25}, kBlack}});
+  ExpectFrame({{{3.25, -3.25}, kRed}, {{4.25, -3.25}, kBlack}});
 }
 
 TEST_F(DrawingTest, TileMapListsCellsOnceAndConvertsPoints) {
