@@ -7,8 +7,8 @@
 namespace core {
 
 void WarnNoInstance(const std::type_info& manager) {
-  engine::LogWarning(
-      fmt::format("[SingletonComponent] Returning null instance for component of type {0}.", engine::TypeName(manager)));
+  engine::LogWarning(fmt::format("[SingletonComponent] Returning null instance for component of type {0}.",
+                                 engine::TypeName(manager)));
 }
 
 void WarnInstanceTaken(const std::type_info& manager) {

@@ -63,7 +63,7 @@ int ReadEnum(const Value& value, const std::vector<std::string_view>& names);
 /// An enumeration is a number in content, or a name when its values run from 0 and a function beside it lists them:
 ///   inline std::vector<std::string_view> EnumNames(Side) { return {"center", "top"}; }
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Codec<T> {
   static void Read(T& target, const Value& value, const Scope& /*scope*/) {
     if constexpr (requires { EnumNames(target); }) {
@@ -114,7 +114,7 @@ struct Codec<std::optional<T>> {
 /// A handle to a content file, such as a sprite or a template. It is its name in content, or null for none.
 template <class T>
 concept Asset = requires(const T& asset, const Value& name) {
-  { T::Named(name) } -> std::same_as<T>;  // throws DataError when there is no such file
+  { T::Named(name) } -> std::same_as<T>;                 // throws DataError when there is no such file
   { asset.Name() } -> std::convertible_to<std::string>;  // empty for none, and for one made at run time
 };
 

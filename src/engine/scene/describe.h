@@ -204,7 +204,9 @@ class Class {
 };
 
 template <class T>
-concept Record = !std::is_base_of_v<Component, T> && requires(Class<T>& c) { T::Describe(c); };
+concept Record = !std::is_base_of_v<Component, T> && requires(Class<T> & c) {
+  T::Describe(c);
+};
 
 /// A record is a map in content; fields that the map leaves out keep their values.
 template <Record T>

@@ -45,8 +45,7 @@ template <class... Args>
 class Event : public EventBase {
  public:
   /// Listens for as long as `owner` lives, or for as long as the event does when it is none.
-  template <class Callable>
-    requires std::invocable<Callable&, Args...>
+  template <std::invocable<Args...> Callable>
   void Add(Component* owner, Callable callable) {
     AddHandler(owner, [callable = std::move(callable)](const void* arguments) mutable {
       std::apply(callable, *static_cast<const Pack*>(arguments));
@@ -68,8 +67,7 @@ class Event : public EventBase {
 
   /// For content bindings that take the event's own arguments.
   static Value Encode([[maybe_unused]] const void* arguments) {
-    if constexpr ((std::is_arithmetic_v<Args> && ...) || ((std::same_as<Args, Vec2> || std::same_as<Args, Color> ||
-                                                          std::same_as<std::remove_cvref_t<Args>, std::string>)&&...)) {
+    if constexpr ((Plain<std::remove_cvref_t<Args>> && ...)) {
       return std::apply([](const auto&... args) { return Value(Value::List{ToValue(args)...}); },
                         *static_cast<const Pack*>(arguments));
     } else {

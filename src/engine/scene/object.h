@@ -99,7 +99,7 @@ class Object final : public Entity {
   /// "Root/child/this", for messages.
   std::string Path() const;
 
-  // --- Pose. Setting it teleports the rigid bodies on and below the object; values that are not finite are refused. ---
+  // --- Pose. Setting it teleports the rigid bodies on and below; values that are not finite are refused. ---
 
   const Pose& LocalPose() const { return local_; }
   void SetLocalPose(const Pose& pose);

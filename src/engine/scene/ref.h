@@ -43,6 +43,9 @@ class Lifeline {
 
 [[noreturn]] void ThrowGone();
 
+template <class From, class To>
+concept ConvertsTo = !std::same_as<From, To> && std::convertible_to<From*, To*>;
+
 }  // namespace detail
 
 /// What a `Ref` can point at: a scene object or a component.
@@ -80,8 +83,7 @@ class Ref {
   Ref(T* target) : target_(target) {
     if (target != nullptr) lifeline_ = AsEntity(target)->lifeline();
   }
-  template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+  template <detail::ConvertsTo<T> U>
   Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
   T* get() const { return lifeline_.IsAlive() ? target_ : nullptr; }
