@@ -80,13 +80,14 @@ const Texture* TextureCache::GetSoon(const std::string& key, std::function<Pixel
   Entry& entry = entries_[key];
   entry.lastUsed = frame_;
   if (entry.handle) return &entry;
-  if (!entry.coming.valid()) {
-    // One start a frame, since a zoom asks for every picture at once.
-    if (std::exchange(lastThreadFrame_, frame_) != frame_)
-      entry.coming = std::async(std::launch::async, std::move(make));
+  const bool started = entry.coming.valid();
+  if (started && entry.coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+  // One start or upload a frame, since a zoom asks for every picture at once.
+  if (std::exchange(lastThreadFrame_, frame_) == frame_) return nullptr;
+  if (!started) {
+    entry.coming = std::async(std::launch::async, std::move(make));
     return nullptr;
   }
-  if (entry.coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
   Upload(entry, entry.coming.get(), true);
   return &entry;
 }
