@@ -40,4 +40,22 @@ TEST(Singleton, InitialisesOnceAtFirstUseAndRemovesDuplicates) {
                           "[SingletonComponent] Returning null instance for component of type Keeper."));
 }
 
+TEST(Singleton, AReplacementIsFoundAndInitialisedByItsOwnFlag) {
+  TestGame game;
+  engine::Classes().Add<Keeper, EarlyBird>();
+  const char* const scene = R"({"components": {"EarlyBird": {}}, "children": [{"components": {"Keeper": {}}}]})";
+  const auto first = game.Build(scene);
+  const engine::Ref<Keeper> gone = Keeper::Instance();
+  first->Destroy();
+  game.RunFrames(1);
+  ASSERT_FALSE(gone);
+  EXPECT_FALSE(Keeper::Exists());
+
+  const auto second = game.Build(scene);
+  EXPECT_EQ(second->Get<EarlyBird>()->seen, 1);
+  EXPECT_EQ(Keeper::Instance(), second->GetInTree<Keeper>());
+  EXPECT_EQ(Keeper::Instance()->initialisations, 1);
+  EXPECT_TRUE(game.Warnings().empty());
+}
+
 }  // namespace
