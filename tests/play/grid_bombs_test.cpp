@@ -186,7 +186,7 @@ TEST_F(GridBombs, TheFifthLimbFiresAClaymoreOnce) {
   ASSERT_TRUE(placed);
   EXPECT_EQ(Wounds(limbs[0]), 0);
 
-  for (int i = 0; i < 3; ++i) AddLimb(ahead);
+  AddLimb(ahead);
   EXPECT_TRUE(room.WaitUntil([&] { return !placed; }, 2));
   EXPECT_TRUE(Wounds(limbs[0]) == 2 || Wounds(limbs[0]) == 3) << "the rays of one cone that cross it";
   EXPECT_TRUE(room.Place("Land Mine", kFloor));
