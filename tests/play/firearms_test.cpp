@@ -371,6 +371,23 @@ TEST(PlovikFirearms, AGunTappedOnTheFloorHitsTheLegsInFrontOfIt) {
   EXPECT_TRUE(game.WaitUntil([&] { return AnyLimb(*ragdoll, Wounded); }, 0.5F));
 }
 
+TEST(PlovikFirearms, GatlingBulletsPassThroughAWeaponThatStopsOtherBullets) {
+  for (const auto& [name, passes] : {std::pair{"gatling", true}, {"pistol", false}}) {
+    SCOPED_TRACE(name);
+    Range game(kPlovik);
+    const auto sword = game.Spawn("plovik/melee/sword", {0, kChest.y});
+    sword->SetAngle(90);
+    sword->Get<RigidBody>()->SetKinematic(true);
+    const auto ragdoll = game.AddRagdoll(kChest.x);
+    const auto gun = game.Spawn(std::string("plovik/firearms/") + name, {-3, kChest.y});
+    gun->Get<RigidBody>()->SetKinematic(true);
+    game.RunFrames(1);
+    gun->Get<weapons::RangedWeapon>()->SingleShoot();
+    game.Wait(0.5F);
+    EXPECT_EQ(AnyLimb(*ragdoll, Wounded), passes);
+  }
+}
+
 TEST(PlovikFirearms, ThePlasmaGunFiresItsChargeOnlyWhenASecondFingerWasDown) {
   Range game(kPlovik);
   const auto gun = game.Take("Plasma Gun");
