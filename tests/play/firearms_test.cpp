@@ -8,6 +8,7 @@
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/input/feed.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/describe.h"
@@ -205,6 +206,45 @@ TEST_P(Firearms, TheTwoMouseButtonsAimAndAStoppedGunKeepsItsAimForAWhile) {
   EXPECT_TRUE(gun->ISGrabbing());
 }
 
+TEST_P(Firearms, TheMouseGoesOnFiringWhenTheLeftButtonLiftsFirst) {
+  Range game(GetParam());
+  const auto gun = game.Place("Pistol", kHand)->Get<weapons::RangedWeapon>();
+  gun->shootDuration = 0.49F;
+  const Vec2 grip = game.Screen(gun->Position());
+  input::FeedMouseButton(input::MouseButton::kLeft, true, grip);
+  game.Wait(0.3F);
+  input::FeedMouseButton(input::MouseButton::kRight, true, grip);
+  input::FeedMouseMove(grip + Vec2(0, 100));
+  EXPECT_EQ(game.Count("shots/pistol", 0.1F), 1);
+
+  input::FeedMouseButton(input::MouseButton::kLeft, false, grip + Vec2(0, 100));
+  input::FeedMouseMove(grip + Vec2(100, 100));
+  EXPECT_EQ(game.Count("shots/pistol", 1), 2);
+  EXPECT_TRUE(gun->ISGrabbing());
+  EXPECT_NEAR(gun->Angle(), 45, 1) << "it points from where the left button was let go";
+
+  input::FeedMouseButton(input::MouseButton::kRight, false, grip + Vec2(100, 100));
+  game.RunFrames(2);
+  EXPECT_FALSE(gun->ISGrabbing());
+  EXPECT_EQ(game.Count("shots/pistol", 0.6F), 0);
+}
+
+TEST_P(Firearms, EveryMuzzleLiesOutsideItsGun) {
+  // A shot that starts inside its own gun would hit the gun first.
+  Range game(GetParam());
+  for (const controls::Item& item : game.Items()) {
+    if (item.itemPrefap.Name().find("/firearms/") == std::string::npos || item.itemName == "Shield") continue;
+    const auto gun = game.Spawn(item.itemPrefap.Name(), {0, 3})->Get<weapons::RangedWeapon>();
+    game.RunFrames(1);
+    ASSERT_TRUE(gun->shootPoint) << item.itemName;
+    for (const auto& collider : gun->object().GetAllInTree<Collider>()) {
+      EXPECT_FALSE(collider->Contains(gun->shootPoint->Position())) << item.itemName << ": " << collider->object().name;
+    }
+    gun->object().Destroy();
+    game.RunFrames(1);
+  }
+}
+
 TEST_P(Firearms, TheLaserTakesALimbOffEachOfThreeRagdolls) {
   Range game(GetParam());
   const auto gun = game.Take("Laser Gun");
@@ -257,15 +297,18 @@ TEST(KelmarBows, BringARagdollDown) {
   }
 }
 
-TEST_P(Firearms, FlamesAndTheirSoundStopWhenTheGunIsTakenAway) {
-  Range game(GetParam());
-  const auto gun = game.Take("Flamethrower");
-  game.AimAt(kChest);
-  const auto flames = gun->object().Descendant("flames")->Get<ParticleEmitter>();
-  ASSERT_TRUE(flames->IsEmitting() && gun->Get<AudioSource>()->IsPlaying());
-  gun->EndGrab({});
-  game.RunFrames(2);
-  EXPECT_FALSE(flames->IsEmitting() || gun->Get<AudioSource>()->IsPlaying());
+TEST_P(Firearms, FlamesSprayAndTheirSoundStopWhenTheGunIsTakenAway) {
+  for (const auto& [item, jet] : {std::pair{"Flamethrower", "flames"}, {"Acid Gun", "spray"}}) {
+    SCOPED_TRACE(item);
+    Range game(GetParam());
+    const auto gun = game.Take(item);
+    game.AimAt(kChest);
+    const auto particles = gun->object().Descendant(jet)->Get<ParticleEmitter>();
+    ASSERT_TRUE(particles->IsEmitting() && gun->Get<AudioSource>()->IsPlaying());
+    gun->EndGrab({});
+    game.RunFrames(2);
+    EXPECT_FALSE(particles->IsEmitting() || gun->Get<AudioSource>()->IsPlaying());
+  }
 }
 
 TEST_P(Firearms, ASniperBulletPassesThroughLimbsButNotThroughAShield) {
@@ -326,6 +369,23 @@ TEST(PlovikFirearms, AGunTappedOnTheFloorHitsTheLegsInFrontOfIt) {
   controls::ClearSelectedItem();
   game.TapAt(gun->Position());
   EXPECT_TRUE(game.WaitUntil([&] { return AnyLimb(*ragdoll, Wounded); }, 0.5F));
+}
+
+TEST(PlovikFirearms, GatlingBulletsPassThroughAWeaponThatStopsOtherBullets) {
+  for (const auto& [name, passes] : {std::pair{"gatling", true}, {"pistol", false}}) {
+    SCOPED_TRACE(name);
+    Range game(kPlovik);
+    const auto sword = game.Spawn("plovik/melee/sword", {0, kChest.y});
+    sword->SetAngle(90);
+    sword->Get<RigidBody>()->SetKinematic(true);
+    const auto ragdoll = game.AddRagdoll(kChest.x);
+    const auto gun = game.Spawn(std::string("plovik/firearms/") + name, {-3, kChest.y});
+    gun->Get<RigidBody>()->SetKinematic(true);
+    game.RunFrames(1);
+    gun->Get<weapons::RangedWeapon>()->SingleShoot();
+    game.Wait(0.5F);
+    EXPECT_EQ(AnyLimb(*ragdoll, Wounded), passes);
+  }
 }
 
 TEST(PlovikFirearms, ThePlasmaGunFiresItsChargeOnlyWhenASecondFingerWasDown) {

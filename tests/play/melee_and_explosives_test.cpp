@@ -1,6 +1,11 @@
+#include <set>
+
 #include "body/body_texture_handle.h"
 #include "controls/grab_tool.h"
+#include "controls/kelmar/item_bar_controller.h"
+#include "controls/plovik/item_bar_controller.h"
 #include "engine/graphics/particle_emitter.h"
+#include "fighters/held_weapon.h"
 
 #include "support/limbs.h"
 #include "support/sandbox.h"
@@ -179,6 +184,35 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Arsenal, testing::ValuesIn(Catalogue()), [](co
   std::erase(name, ' ');
   return name;
 });
+
+TEST(ArsenalCatalogue, TriesEveryEntryOfTheStabbingAndExplosivesTabsOfBothBars) {
+  for (const TestScene scene : {kPlovik, kKelmar}) {
+    Sandbox game(scene);
+    std::set<std::string> inBar;
+    for (const controls::Item& item : game.Items()) {
+      const bool stabbing =
+          scene == kPlovik ? item.IsIn(Plovik::itemCategories::Stabbing) : item.IsIn(Kelmar::itemCategories::Stabbing);
+      const bool explosive = scene == kPlovik ? item.IsIn(Plovik::itemCategories::Explosives)
+                                              : item.IsIn(Kelmar::itemCategories::Explosives);
+      if (stabbing || explosive) inBar.insert(item.itemName);
+    }
+    std::set<std::string> tried;
+    for (const Case& each : Catalogue()) {
+      if (each.scene == scene) tried.insert(each.item);
+    }
+    EXPECT_EQ(tried, inBar) << (scene == kPlovik ? "Plovik" : "Kelmar");
+  }
+}
+
+TEST(ArsenalCatalogue, ThePlovikIceSwordAndNeedleAreNoWeaponsForFighters) {
+  // These two hurt a fighter that touches them instead of being taken into its hand.
+  Sandbox game(kPlovik);
+  for (const auto& [item, spot] : {std::pair{"Ice Sword", Vec2{-4, 1}}, {"Needle", Vec2{4, 1}}}) {
+    const auto weapon = game.Place(item, spot);
+    ASSERT_TRUE(weapon) << item;
+    EXPECT_FALSE(weapon->GetInTree<fighters::RagdollWeapone>()) << item;
+  }
+}
 
 TEST(Swordplay, APlovikSwordWoundsBladeFirstAndNotHiltFirst) {
   for (const float way : {1.0F, -1.0F}) {

@@ -93,6 +93,17 @@ TEST(KelmarChain, ReachesOneLevelAndOnlyWhatItMay) {
   EXPECT_TRUE(third && immune && bottle && star);
 }
 
+TEST(KelmarChain, ABombCaughtByTwoChainsBlastsOnce) {
+  TestGame game;
+  const auto left = Charge(game, "Kelmar::Bomb", {-6, 0});
+  const auto right = Charge(game, "Kelmar::Bomb", {6, 0});
+  Charge(game, "Kelmar::Bomb", {}, R"(, "ExplosivesVisual": "effects/explosion_small")");
+  left->ExplosivesActive();
+  right->ExplosivesActive();
+  game.RunFrames(3);
+  EXPECT_EQ(std::ranges::count(SceneRoots(), "explosion_small", &Object::name), 1);
+}
+
 TEST(RayFan, HitsOnlyWhatARayMeetsFirstAndOnlyOnce) {
   TestGame game;
   const auto exposed = LimbAt(game, "Kelmar", 5);
