@@ -10,6 +10,12 @@ using engine::Value;
 
 constexpr size_t kTokenLength = 6;
 
+/// Keys, units and tokens are secrets: a message about them, which ends up in a log, never quotes them.
+const std::string& SecretText(const Value& value) {
+  if (!value.IsText()) value.Fail("expected a text");
+  return value.AsText();
+}
+
 AdFormat FormatNamed(std::string_view name, const Value& place) {
   const auto found = std::ranges::find(kAdFormatNames, name);
   if (found == kAdFormatNames.end()) place.Fail("\"" + std::string(name) + "\" is not an advertising format");
@@ -17,7 +23,7 @@ AdFormat FormatNamed(std::string_view name, const Value& place) {
 }
 
 std::string Token(const Value& value) {
-  const std::string& text = value.AsText();
+  const std::string& text = SecretText(value);
   const auto allowed = [](unsigned char c) { return std::islower(c) != 0 || std::isdigit(c) != 0; };
   if (text.size() != kTokenLength || !std::ranges::all_of(text, allowed)) {
     value.Fail("a token is six lowercase letters and digits");
@@ -48,16 +54,22 @@ void ReadText(const Value& section, std::string_view key, std::string& target) {
   if (const Value* value = section.Find(key)) target = value->AsText();
 }
 
+void ReadSecret(const Value& section, std::string_view key, std::string& target) {
+  if (const Value* value = section.Find(key)) target = SecretText(*value);
+}
+
 void ReadNetwork(const Value& section, NetworkSettings& network) {
   ReadText(section, "source", network.source);
   if (const Value* units = section.Find("units")) {
-    for (const auto& [name, unit] : units->AsMap()) network.units[FormatNamed(name, unit)] = unit.AsText();
+    if (!units->IsMap()) units->Fail("expected a map from formats to units");
+    for (const auto& [name, unit] : units->AsMap()) network.units[FormatNamed(name, unit)] = SecretText(unit);
   }
 }
 
 void ReadAttribution(const Value& section, Settings& settings) {
   section.AllowOnly({"milestoneTokens", "revenueToken"});
   if (const Value* tokens = section.Find("milestoneTokens")) {
+    if (!tokens->IsList()) tokens->Fail("expected a list of tokens");
     if (tokens->AsList().size() != settings.milestoneTokens.size()) tokens->Fail("there are three milestones");
     std::ranges::transform(tokens->AsList(), settings.milestoneTokens.begin(), Token);
   }
@@ -101,18 +113,18 @@ Settings Settings::Read(const Value& json) {
   Settings settings;
   if (const Value* section = json.Find("advertising")) {
     section->AllowOnly({"key", "platform", "source", "units"});
-    ReadText(*section, "key", settings.advertisingKey);
+    ReadSecret(*section, "key", settings.advertisingKey);
     ReadText(*section, "platform", settings.platformName);
     ReadNetwork(*section, settings.mediation);
   }
   if (const Value* section = json.Find("secondNetwork")) {
     section->AllowOnly({"source", "units", "nativeTestUnit"});
-    ReadText(*section, "nativeTestUnit", settings.nativeTestUnit);
+    ReadSecret(*section, "nativeTestUnit", settings.nativeTestUnit);
     ReadNetwork(*section, settings.secondNetwork);
   }
   if (const Value* section = json.Find("consent")) {
     section->AllowOnly({"testDevice"});
-    ReadText(*section, "testDevice", settings.consentTestDevice);
+    ReadSecret(*section, "testDevice", settings.consentTestDevice);
   }
   if (const Value* section = json.Find("attribution")) ReadAttribution(*section, settings);
   if (const Value* section = json.Find("links")) ReadLinks(*section, settings);
@@ -121,6 +133,14 @@ Settings Settings::Read(const Value& json) {
   return settings;
 }
 
-Settings Settings::ReadFile(const std::filesystem::path& file) { return Read(Value::ParseFile(file)); }
+Settings Settings::ReadFile(const std::filesystem::path& file) {
+  try {
+    return Read(Value::ParseFile(file));
+  } catch (const engine::DataError& error) {
+    // The parser quotes what it read last, which may be part of a key.
+    const std::string_view message = error.what();
+    throw engine::DataError(std::string(message.substr(0, message.find("; last read:"))));
+  }
+}
 
 }  // namespace services

@@ -4,8 +4,12 @@
 
 #include <fstream>
 
+#include "engine/log.h"
 #include "engine/platform/device.h"
+#include "gridsandbox/game_debugger.h"
 #include "services/local/event_journal.h"
+#include "shell/ads/ads_intergration.h"
+#include "shell/ads/ads_reward.h"
 #include "support/adverts.h"
 #include "support/game_test.h"
 
@@ -31,6 +35,59 @@ TEST(ServiceSettings, ABadEntryIsNamed) {
   for (const auto& [json, entry] : cases) {
     EXPECT_THAT([json] { Parse(json); }, testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(entry)));
   }
+}
+
+TEST(ServiceSettings, AMessageAboutABadEntryQuotesNoSecret) {
+  const TemporaryFolder folder;
+  const auto readFile = [&](std::string_view json) {
+    std::ofstream(folder.Path() / "settings.json") << json;
+    Settings::ReadFile(folder.Path() / "settings.json");
+  };
+  const std::tuple<std::string, const char*, const char*> cases[] = {
+      {R"({"advertising": {"key": 735313}})", "advertising.key", "735313"},
+      {R"({"secondNetwork": {"nativeTestUnit": true, "units": {}}})", "nativeTestUnit", "true"},
+      {R"({"secondNetwork": {"units": ["unit-735313"]}})", "secondNetwork.units", "735313"},
+      {R"({"advertising": {"units": {"banner": 735313}}})", "banner", "735313"},
+      {R"({"attribution": {"milestoneTokens": "abc735"}})", "milestoneTokens", "abc735"},
+      {R"({"attribution": {"revenueToken": 735313}})", "revenueToken", "735313"},
+      {R"({"consent": {"testDevice": 735313}})", "testDevice", "735313"},
+      {"{\"advertising\": {\"key\": \"sk-735313\n\"}}", "line 2", "735313"},
+  };
+  for (const auto& [json, entry, secret] : cases) {
+    EXPECT_THAT([&] { readFile(json); }, testing::ThrowsMessage<engine::DataError>(testing::AllOf(
+                                             testing::HasSubstr(entry), testing::Not(testing::HasSubstr(secret)))))
+        << json;
+  }
+}
+
+TEST(ServiceSettings, NoLineOfTheLogCarriesAKeyAUnitOrAToken) {
+  const TemporaryFolder folder;
+  std::ofstream(folder.Path() / "settings.json") << R"({
+    "advertising": {"key": "key-5ecret", "units": {"rewarded": "rw-5ecret", "interstitial": "in-5ecret",
+                                                    "appOpen": "ao-5ecret", "banner": "bn-5ecret"}},
+    "secondNetwork": {"units": {"banner": "nb-5ecret", "native": "nn-5ecret"}, "nativeTestUnit": "nt-5ecret"},
+    "consent": {"testDevice": "td-5ecret"},
+    "attribution": {"milestoneTokens": ["5ecre1", "5ecre2", "5ecre3"], "revenueToken": "5ecre4"}})";
+  TestGame game({.configFile = folder.Path() / "settings.json"});
+  std::vector<std::string> lines;
+  std::vector<std::string> errors;
+  engine::SetLogSink([&](engine::LogLevel level, std::string_view line) {
+    lines.emplace_back(line);
+    if (level == engine::LogLevel::kError) errors.emplace_back(line);
+  });
+  GameDebugger::showDebug() = true;
+  Get().settings.simulate.noFill[AdFormat::kInterstitial] = Get().settings.simulate.noFill[AdFormat::kNative] = true;
+
+  game.Wait(2.2F);
+  game.Press("CloseAd");
+  game.Press("Close");
+  AdsIntergration::Instance()->rewardController->ShowRewardAction([](bool /*rewarded*/) {});
+  adverts::CompleteRewardedView(game);
+  game.Wait(5);
+
+  EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Advertising configuration: ")));
+  EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("5ecre"))));
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST(ServiceSettings, TheFileGivenAtLaunchReachesTheServices) {

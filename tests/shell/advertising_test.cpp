@@ -128,6 +128,22 @@ TEST(Interstitial, AButtonShowsOneOnlyAfterTheTutorialAndTheGap) {
   }
 }
 
+TEST(Interstitial, NeverComesOnTopOfTheVideoThatAButtonAsksFor) {
+  const std::pair<std::function<void(TestGame&)>, std::string> offers[] = {
+      {[](TestGame& /*game*/) { RewardDialogPanel::Instance()->AskForReward(nullptr, "a hat"); }, "RewardOK"},
+      {[](TestGame& game) { game.Press("Shop"); }, "Unlock1"}};
+  for (const auto& [offer, button] : offers) {
+    TestGame game(kStart);
+    prefs::SetInt("HAS_SHOW_TUTORIAL", 1);
+    offer(game);
+    Ads()->ResetInterstitialTime(46);
+    game.Press(button);
+    EXPECT_TRUE(adverts::RewardedViewIsUp()) << button;
+    EXPECT_FALSE(game.Shows("Ad break") || game.WaitUntil(adverts::InterstitialIsUp, 1)) << button;
+    EXPECT_THAT(adverts::Logged(game, "buttonClicked"), testing::Contains(R"({"buttonName":")" + button + R"("})"));
+  }
+}
+
 TEST(Interstitial, ComesOnItsTimerAndNeverHoldsThePlayerUp) {
   TestGame game(kStart);
   Ads()->CanShowInter = true;
