@@ -85,8 +85,12 @@ TEST_P(Ragdolls, AreHurtByAFallingSwordAndStayDownOnceDead) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Ragdolls,
                          testing::Values("plovik/ragdolls/dummy", "plovik/ragdolls/mannequin", "kelmar/ragdolls/human",
-                                         "kelmar/ragdolls/steel", "kelmar/ragdolls/hopper", "kelmar/ragdolls/runner"),
-                         [](const auto& each) { return each.param.substr(each.param.rfind('/') + 1); });
+                                         "kelmar/ragdolls/steel", "kelmar/ragdolls/hopper", "kelmar/ragdolls/runner",
+                                         "plovik/ragdolls/guard", "kelmar/ragdolls/guard"),
+                         [](const auto& each) {
+                           const std::string& name = each.param;
+                           return name.substr(0, name.find('/')) + "_" + name.substr(name.rfind('/') + 1);
+                         });
 
 TEST(Swords, PlacedFromTheBarAndSwungByAFingerTheyWoundARagdoll) {
   for (const TestScene scene : {kPlovik, kKelmar}) {
