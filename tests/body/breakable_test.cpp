@@ -1,4 +1,5 @@
 #include "body/material.h"
+#include "engine/scene/describe.h"
 #include "support/limbs.h"
 #include "weapons/weapon_body.h"
 
@@ -56,6 +57,27 @@ TEST(Breakable, PiecesGetWhatTheirKindHandsOn) {
     EXPECT_EQ(FindAll<body::Breakable>().size(), each.armed) << each.item;
     ASSERT_EQ(FindAll<weapons::MeleeAttack>().size(), each.armed) << each.item;
     for (const auto& piece : FindAll<weapons::MeleeAttack>()) EXPECT_EQ(piece->damage, each.damage) << each.item;
+  }
+}
+
+TEST(Breakable, IcePiecesAreSwordsAsStrongAsWhateverBladeTheWholeCarried) {
+  for (const std::string set : {"Plovik", "Kelmar"}) {
+    TestGame game;
+    const auto ice = game.Build(R"({"extends": "props/icicle", "components": {
+      ")" + set + R"(::IceSwordBody": {"breakImplus": 35},
+      ")" + set + R"(::StableWood": {"damage": 33, "implusDamage": 7}}})");
+    ice->Get<body::Breakable>()->AttackToBody({0.1, 0}, kUp, 99999);
+    game.RunFrames(1);
+    ASSERT_FALSE(ice) << set;
+    const auto pieces = FindAll<body::Breakable>();
+    EXPECT_EQ(pieces.size(), 2U) << set;
+    for (const auto& piece : pieces) {
+      const auto blade = piece->Get<weapons::MeleeAttack>();
+      ASSERT_TRUE(blade) << set;
+      EXPECT_EQ(engine::TypeName(typeid(*blade)), set + "::Sword");
+      EXPECT_EQ(blade->damage, 33) << set;
+      EXPECT_EQ(blade->implusDamage, 7) << set;
+    }
   }
 }
 

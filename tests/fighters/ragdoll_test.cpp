@@ -139,6 +139,24 @@ TEST(Ragdoll, FreezeAndSkeletonSkipWhatIsGone) {
   EXPECT_FALSE(human->GetInTree<engine::HingeJoint>());
 }
 
+TEST(Ragdoll, APlovikWithoutAHeadNeitherTurnsNorFindsAnything) {
+  TestGame game(kPlovik);
+  const auto dummy = Stand(game, kDummy)->Get<Ragdoll>();
+  const auto enemy = Stand(game, kDummy, 3);
+  PlaceWeapon(game, {1, 1});
+  const auto knee = LimbOf<engine::HingeJoint>(&dummy->object(), "leftLeg");
+  dummy->Head()->Destroy();
+  game.RunFrames(1);
+
+  dummy->MoveToTarget(enemy->Get<Ragdoll>()->Head());
+  dummy->SetDirection(-1);
+  EXPECT_EQ(knee->object().LocalScale().x, 1);
+  EXPECT_FALSE(dummy->GetEnemy());
+  EXPECT_FALSE(dummy->GetWeapone());
+  dummy->CharacterActive();
+  EXPECT_FALSE(dummy->currentWeapone);
+}
+
 TEST(Walkers, TheHopperHopsAgainOnlyAfterLanding) {
   Sandbox game(kKelmar);
   const auto hopper = Stand(game, "kelmar/ragdolls/hopper")->Get<Kelmar::SokisKM>();

@@ -1,3 +1,5 @@
+#include "controls/item_bar.h"
+#include "engine/physics/rigid_body.h"
 #include "fighters/balance_motor.h"
 #include "fighters/kelmar/ragdoll_controller.h"
 #include "support/limbs.h"
@@ -85,8 +87,26 @@ TEST_P(Ragdolls, AreHurtByAFallingSwordAndStayDownOnceDead) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Ragdolls,
                          testing::Values("plovik/ragdolls/dummy", "plovik/ragdolls/mannequin", "kelmar/ragdolls/human",
-                                         "kelmar/ragdolls/steel", "kelmar/ragdolls/hopper", "kelmar/ragdolls/runner"),
-                         [](const auto& each) { return each.param.substr(each.param.rfind('/') + 1); });
+                                         "kelmar/ragdolls/steel", "kelmar/ragdolls/hopper", "kelmar/ragdolls/runner",
+                                         "plovik/ragdolls/guard", "kelmar/ragdolls/guard"),
+                         [](const auto& each) {
+                           const std::string& name = each.param;
+                           return name.substr(0, name.find('/')) + "_" + name.substr(name.rfind('/') + 1);
+                         });
+
+TEST(PlovikRagdolls, ATapKicksTheWholeRagdollUp) {
+  Sandbox game(kPlovik);
+  const auto dummy = Stand(game, "plovik/ragdolls/dummy");
+  game.Wait(2);
+  const auto torso = dummy->Descendant("middle body")->Get<engine::RigidBody>();
+  controls::ClearSelectedItem();
+  game.TapAt(torso->Position());
+  game.RunFrames(1);
+  EXPECT_GT(torso->Velocity().y, 0.5);
+  EXPECT_GT(dummy->Descendant("head")->Get<engine::RigidBody>()->Velocity().y, 0.5) << "the limbs rise together";
+  game.Wait(3);
+  EXPECT_NEAR(dummy->Descendant("head")->Position().y, 2, 0.1) << "and it lands on its feet";
+}
 
 TEST(Swords, PlacedFromTheBarAndSwungByAFingerTheyWoundARagdoll) {
   for (const TestScene scene : {kPlovik, kKelmar}) {
