@@ -353,8 +353,15 @@ TEST(Titans, AKelmarChangeOfFormKeepsItsTimesAndLeavesOtherTitansAlone) {
 TEST(Titans, AGridTitanChangesThereAndBackWhetherOrNotTheMiddleIsFree) {
   for (const bool middleTaken : {false, true}) {
     Arena game(kGridRoom);
-    game.Room().AddWalker(middleTaken ? Vec2{0, 0} : Vec2{-5, -3.4F});
-    if (middleTaken) SpawnItemController::Instance()->maxRangeFit = 1;
+    if (middleTaken) {
+      game.Room().AddWalker({0, 0});
+      SpawnItemController::Instance()->maxRangeFit = 1;
+    } else {
+      game->Load(kGridRoom);  // Furnished as the game starts it, with a ragdoll dropped through the middle.
+      game.Room().OwnEverything();
+      game->Wait(1.5F);
+    }
+    ASSERT_FALSE(FindAll<RagdollController>().empty());
     const int kind = game.Drive(middleTaken ? "Big Riveter" : "Lord Lighthouse", 5)->Kind();
     for (const int next : {kind + 1, kind}) {
       game->Press("Transform");
@@ -362,6 +369,7 @@ TEST(Titans, AGridTitanChangesThereAndBackWhetherOrNotTheMiddleIsFree) {
       EXPECT_EQ(FindAll<Titan>().size(), 1U);
       EXPECT_NEAR(SpawnItemController::Instance()->CurrentTitan->Position().x, middleTaken ? 5 : 0, 0.6F);
     }
+    EXPECT_FALSE(FindAll<RagdollController>().empty());
   }
 }
 
