@@ -295,26 +295,29 @@ TEST(Titans, TheOwlHoversUntilALimbComesWithinReach) {
 }
 
 TEST(Titans, TheVolleyFiresFifteenShotsFromAlternateSides) {
-  Arena game(kKelmar);
-  const auto titan = game.Drive("Big Riveter", 0);
-  std::set<int> seen;
-  std::vector<float> times;
-  std::string sides;
-  titan->AttackSkill1();
-  for (float time = kFrameSeconds; titan->isAttack && time < 3; time += kFrameSeconds) {
-    game->RunFrames(1);
-    for (const auto& rigid : FindAll<RigidBody>()) {
-      if (rigid->object().name != "Wandering Rocket" || !seen.insert(rigid->Id()).second) continue;
-      times.push_back(time);
-      sides += rigid->Position().x < 0 ? 'R' : 'L';
+  for (const TestScene scene : {kKelmar, kGridRoom}) {
+    SCOPED_TRACE(scene == kKelmar ? "Kelmar" : "grid");
+    Arena game(scene);
+    const auto titan = game.Drive("Big Riveter", 0);
+    std::set<int> seen;
+    std::vector<float> times;
+    std::string sides;
+    titan->AttackSkill1();
+    for (float time = kFrameSeconds; titan->isAttack && time < 3; time += kFrameSeconds) {
+      game->RunFrames(1);
+      for (const auto& rigid : FindAll<RigidBody>()) {
+        if (rigid->object().name != "Wandering Rocket" || !seen.insert(rigid->Id()).second) continue;
+        times.push_back(time);
+        sides += rigid->Position().x < 0 ? 'R' : 'L';
+      }
+      input::FeedKey("Escape", times.size() == 1);
     }
-    input::FeedKey("Escape", times.size() == 1);
+    ASSERT_EQ(sides, "RLRLRLRLRLRLRLR");
+    EXPECT_NEAR(times.front(), 0.5F, 0.04F);
+    EXPECT_NEAR(times.back(), 1.9F, 0.04F);
+    EXPECT_FALSE(titan->isAttack);
+    EXPECT_TRUE(game.TitanControls().empty()) << "a dismissed popup must stay away";
   }
-  ASSERT_EQ(sides, "RLRLRLRLRLRLRLR");
-  EXPECT_NEAR(times.front(), 0.5F, 0.04F);
-  EXPECT_NEAR(times.back(), 1.9F, 0.04F);
-  EXPECT_FALSE(titan->isAttack);
-  EXPECT_TRUE(game.TitanControls().empty()) << "a dismissed popup must stay away";
 }
 
 TEST(Titans, AKelmarChangeOfFormKeepsItsTimesAndLeavesOtherTitansAlone) {
