@@ -158,4 +158,25 @@ TEST(GridCreatures, AZombiesMeleePartsAreOnlyThereInMidSwing) {
   }
 }
 
+TEST(GridCreatures, APiranhaLatchesOnlyToAHeadThatExists) {
+  GridRoom room;
+  const auto piranha = room.Place("Piranha", localization::center, 0)->GetInTree<PhirahaController>();
+  piranha->SetEnabled(false);
+  piranha->Active();
+  EXPECT_FALSE(piranha->isFistAttack) << "without a target";
+
+  const auto headless = room.AddWalker({-6, -3.4});
+  headless->GetHeadPath()->object().Destroy();
+  room.RunFrames(1);
+  piranha->currentTarget = headless->GetAllPath().back();
+  piranha->Active();
+  EXPECT_FALSE(piranha->isFistAttack) << "without a head";
+
+  const auto whole = room.AddWalker({6, -3.4});
+  piranha->currentTarget = whole->GetAllPath().back();
+  piranha->Active();
+  EXPECT_TRUE(piranha->isFistAttack);
+  EXPECT_EQ(piranha->distanceJoint2D->ConnectedBody(), whole->GetHeadPath()->Get<RigidBody>());
+}
+
 }  // namespace

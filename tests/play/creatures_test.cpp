@@ -61,13 +61,15 @@ TEST(Creatures, PlovikKindsFindARagdollAndFallApartWhenShot) {
   }
 }
 
-TEST(Creatures, EveryKindOfWeaponKillsAPlovikCreature) {
+TEST(Creatures, EveryKindOfWeaponKillsAPlovikCreatureAndBreaksItApart) {
   Sandbox game(kPlovik);
   const auto expectKill = [&](const std::string& item, Vec2 weaponAt, const std::function<Vec2(Object&)>& use) {
     const auto weapon = game.Spawn(item, weaponAt);
     game.RunFrames(2);
+    const size_t piecesBefore = PiecesLyingAbout();
     const auto bee = game.Spawn("plovik/creatures/bee", use(*weapon));
     EXPECT_TRUE(game.WaitUntil([&] { return !bee || !bee->Get<Plovik::AnimalController>(); }, 1)) << item;
+    EXPECT_GT(PiecesLyingAbout(), piecesBefore) << item << " must break it apart";
     for (const auto& body : FindAll<RigidBody>()) {
       if (body->object().Layer() == layers::kCreature || body->object().IsWithin(weapon ? *weapon : *bee))
         body->object().Destroy();

@@ -295,26 +295,29 @@ TEST(Titans, TheOwlHoversUntilALimbComesWithinReach) {
 }
 
 TEST(Titans, TheVolleyFiresFifteenShotsFromAlternateSides) {
-  Arena game(kKelmar);
-  const auto titan = game.Drive("Big Riveter", 0);
-  std::set<int> seen;
-  std::vector<float> times;
-  std::string sides;
-  titan->AttackSkill1();
-  for (float time = kFrameSeconds; titan->isAttack && time < 3; time += kFrameSeconds) {
-    game->RunFrames(1);
-    for (const auto& rigid : FindAll<RigidBody>()) {
-      if (rigid->object().name != "Wandering Rocket" || !seen.insert(rigid->Id()).second) continue;
-      times.push_back(time);
-      sides += rigid->Position().x < 0 ? 'R' : 'L';
+  for (const TestScene scene : {kKelmar, kGridRoom}) {
+    SCOPED_TRACE(scene == kKelmar ? "Kelmar" : "grid");
+    Arena game(scene);
+    const auto titan = game.Drive("Big Riveter", 0);
+    std::set<int> seen;
+    std::vector<float> times;
+    std::string sides;
+    titan->AttackSkill1();
+    for (float time = kFrameSeconds; titan->isAttack && time < 3; time += kFrameSeconds) {
+      game->RunFrames(1);
+      for (const auto& rigid : FindAll<RigidBody>()) {
+        if (rigid->object().name != "Wandering Rocket" || !seen.insert(rigid->Id()).second) continue;
+        times.push_back(time);
+        sides += rigid->Position().x < 0 ? 'R' : 'L';
+      }
+      input::FeedKey("Escape", times.size() == 1);
     }
-    input::FeedKey("Escape", times.size() == 1);
+    ASSERT_EQ(sides, "RLRLRLRLRLRLRLR");
+    EXPECT_NEAR(times.front(), 0.5F, 0.04F);
+    EXPECT_NEAR(times.back(), 1.9F, 0.04F);
+    EXPECT_FALSE(titan->isAttack);
+    EXPECT_TRUE(game.TitanControls().empty()) << "a dismissed popup must stay away";
   }
-  ASSERT_EQ(sides, "RLRLRLRLRLRLRLR");
-  EXPECT_NEAR(times.front(), 0.5F, 0.04F);
-  EXPECT_NEAR(times.back(), 1.9F, 0.04F);
-  EXPECT_FALSE(titan->isAttack);
-  EXPECT_TRUE(game.TitanControls().empty()) << "a dismissed popup must stay away";
 }
 
 TEST(Titans, AKelmarChangeOfFormKeepsItsTimesAndLeavesOtherTitansAlone) {
@@ -353,8 +356,15 @@ TEST(Titans, AKelmarChangeOfFormKeepsItsTimesAndLeavesOtherTitansAlone) {
 TEST(Titans, AGridTitanChangesThereAndBackWhetherOrNotTheMiddleIsFree) {
   for (const bool middleTaken : {false, true}) {
     Arena game(kGridRoom);
-    game.Room().AddWalker(middleTaken ? Vec2{0, 0} : Vec2{-5, -3.4F});
-    if (middleTaken) SpawnItemController::Instance()->maxRangeFit = 1;
+    if (middleTaken) {
+      game.Room().AddWalker({0, 0});
+      SpawnItemController::Instance()->maxRangeFit = 1;
+    } else {
+      game->Load(kGridRoom);  // Furnished as the game starts it, with a ragdoll dropped through the middle.
+      game.Room().OwnEverything();
+      game->Wait(1.5F);
+    }
+    ASSERT_FALSE(FindAll<RagdollController>().empty());
     const int kind = game.Drive(middleTaken ? "Big Riveter" : "Lord Lighthouse", 5)->Kind();
     for (const int next : {kind + 1, kind}) {
       game->Press("Transform");
@@ -362,6 +372,7 @@ TEST(Titans, AGridTitanChangesThereAndBackWhetherOrNotTheMiddleIsFree) {
       EXPECT_EQ(FindAll<Titan>().size(), 1U);
       EXPECT_NEAR(SpawnItemController::Instance()->CurrentTitan->Position().x, middleTaken ? 5 : 0, 0.6F);
     }
+    EXPECT_FALSE(FindAll<RagdollController>().empty());
   }
 }
 
