@@ -417,4 +417,15 @@ TEST(KelmarProps, TheBallSoundsAndStainsTheEasel) {
   EXPECT_GT(DifferingPixels(easel->Pixels(), before), 100);
 }
 
+TEST(KelmarProps, TheEaselTurnsOnlyWhileItIsHeld) {
+  Sandbox game(kKelmar);
+  const auto easel = game.Place("Easel", {0, 1.1});
+  game.Wait(0.5F);
+  game.Grab(easel->Position() + Vec2{0.6, 0.5});
+  game.DragTo({3, 4});
+  EXPECT_GT(std::abs(DeltaAngle(0, easel->Angle())), 10);
+  game.Release();
+  EXPECT_TRUE(easel->Get<RigidBody>()->IsRotationFrozen());
+}
+
 }  // namespace
