@@ -6,8 +6,11 @@
 #include "controls/plovik/selectable_object.h"
 #include "engine/audio/mixer.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/slider.h"
 #include "fighters/plovik/ragdoll_controller.h"
+#include "machines/hinted_machine.h"
 #include "machines/mutant_room.h"
+#include "machines/natural_powers.h"
 #include "machines/plovik/bamboo.h"
 #include "machines/plovik/frog.h"
 #include "machines/plovik/robot_turret.h"
@@ -147,6 +150,29 @@ TEST_P(MachinesPlay, ThePressTakesTheTapKeepsItsTimesAndRetiresItsHint) {
   EXPECT_FALSE(game.Place("Press", {5, 0.1})->Get<machines::PressureMachine>()->guide->IsActive());
 }
 
+TEST_P(MachinesPlay, TheTappedOnesStartOnThePress) {
+  for (const auto& [item, button] :
+       {std::pair{"Washing Machine", Vec2{1.3, 4.1}}, {"Guillotine", Vec2{0, 4}}, {"Press", Vec2{0, 3.8}}}) {
+    SCOPED_TRACE(item);
+    Sandbox game(GetParam());
+    const auto machine = Install(game, item)->Get<machines::HintedMachine>();
+    ASSERT_TRUE(machine->guide->IsActive());
+    game.Down(0, game.Screen(button));
+    game.Wait(0.5F);  // Far too long for a click.
+    EXPECT_FALSE(machine->guide->IsActive());
+    game.Release();
+  }
+}
+
+TEST_P(MachinesPlay, TheLaserRoomCutsTheStrongestBlade) {
+  Sandbox game(GetParam());
+  Install(game, "Laser Room");
+  const auto sword = game.Spawn(GetParam() == kPlovik ? "plovik/melee/sword" : "kelmar/melee/sword", {0, 2.65});
+  sword->Get<RigidBody>()->SetKinematic(true);
+  Stand(game, Ragdoll());
+  EXPECT_TRUE(game.WaitUntil([&] { return !sword; }, 16));
+}
+
 TEST_P(MachinesPlay, AMutantLimbCanBeGrabbedAndBurnt) {
   Sandbox game(GetParam());
   const auto room = Install(game, "Mutant Room");
@@ -220,6 +246,15 @@ TEST(MutantRoom, ComingBackStartsNoSecondCycle) {
   }
   game.Wait(7);
   EXPECT_EQ(TimesPlayed("world/magic"), room->guns.size());
+}
+
+TEST(MutantRoom, SeesThroughWater) {
+  Sandbox game(kPlovik);
+  Install(game, "Mutant Room");
+  // Just below the guns, and over the dummy's head.
+  machines::NaturalPowers::Current()->waterLevel->SetValue(0.25F);
+  const Victim victim(*Stand(game, kDummy));
+  EXPECT_TRUE(game.WaitUntil([&] { return victim.IsCopied(); }, 16));
 }
 
 TEST(FrogTrap, TakesARagdollApartPairByPair) {
@@ -380,6 +415,17 @@ TEST(KelmarProps, TheBallSoundsAndStainsTheEasel) {
   game.Wait(1);
   EXPECT_GT(TimesPlayed("hits/bounce"), 0);
   EXPECT_GT(DifferingPixels(easel->Pixels(), before), 100);
+}
+
+TEST(KelmarProps, TheEaselTurnsOnlyWhileItIsHeld) {
+  Sandbox game(kKelmar);
+  const auto easel = game.Place("Easel", {0, 1.1});
+  game.Wait(0.5F);
+  game.Grab(easel->Position() + Vec2{0.6, 0.5});
+  game.DragTo({3, 4});
+  EXPECT_GT(std::abs(DeltaAngle(0, easel->Angle())), 10);
+  game.Release();
+  EXPECT_TRUE(easel->Get<RigidBody>()->IsRotationFrozen());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "machines/natural_powers.h"
 
 #include "body/body_texture_handle.h"
+#include "body/breakable.h"
 #include "controls/grab_tool.h"
 #include "controls/plovik/main_action_controller.h"
 #include "core/water.h"
@@ -82,16 +83,26 @@ TEST_P(NaturalPowersPlay, WaterRisesWithTheSliderFloatsBodiesAndPutsOutFire) {
   const auto victim = Victim(3);
   const auto leg = LimbOf(victim, "leftLeg");
   leg->AffectHot();
+  ASSERT_TRUE(Any(victim, IsBurning));
   Choose(game, "Water");
   game.Press("WaterLevel");
   EXPECT_TRUE(core::IsInsideWater({0, 4.9}));
   EXPECT_FALSE(core::IsInsideWater({0, 5.1}));
   EXPECT_FALSE(Any(victim, IsBurning));
+  EXPECT_GT(TimesPlayed("world/splash"), 0);
   EXPECT_TRUE(game.WaitUntil([&] { return leg->Position().y > 3; }, 4));
 
   game.TapAt({-3, 1});
   EXPECT_EQ(Powers()->currentNature, Natural::None);
   EXPECT_FALSE(Powers()->waterLevel->object().IsActive());
+
+  // The finger reaches through the water to what is in it.
+  EXPECT_TRUE(game.Place("Crate", {-5, 2}));
+  game.Grab(leg->Position());
+  const auto held = controls::GrabTool::Current()->holdingObject;
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->object().Parent(), victim) << held->object().name;
+  game.Release();
   Powers()->waterLevel->SetValue(0.05F);
   EXPECT_FALSE(core::IsInsideWater({0, 0.2}));
 }
@@ -116,6 +127,7 @@ TEST_P(NaturalPowersPlay, TheLaserTakesOffForearmsAndSplitsASword) {
   game.Release();
   for (const auto& forearm : forearms) EXPECT_FALSE(IsJointed(forearm));
   EXPECT_FALSE(sword);
+  EXPECT_EQ(FindAll<body::Breakable>().size(), 2U) << "the sword's halves";
 }
 
 TEST_P(NaturalPowersPlay, PickingAnItemPutsThePowerAway) {
