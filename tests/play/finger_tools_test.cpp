@@ -188,6 +188,20 @@ TEST(CameraRig, PansFromEmptySpaceWithinItsBounds) {
   }
 }
 
+TEST(CameraRig, PansByTheMouseAsByAFinger) {
+  Sandbox game(kKelmar);
+  const auto camera = Camera::Main();
+  input::FeedMouseButton(input::MouseButton::kLeft, true, {900, 300});
+  for (int frame = 1; frame <= 18; ++frame) {
+    input::FeedMouseMove({900 - frame * 20.0F, 300});
+    game.RunFrames(1);
+  }
+  game.Wait(0.4F);
+  input::FeedMouseButton(input::MouseButton::kLeft, false, {540, 300});
+  game.RunFrames(2);
+  EXPECT_NEAR(camera->Position().x, 5, 0.1F);
+}
+
 TEST(CameraRig, ZoomsByABriskPinchOrTheWheel) {
   Sandbox game(kKelmar);
   const auto camera = Camera::Main();
