@@ -208,6 +208,14 @@ TEST(KelmarItemBar, SpawnsAtTheFingerAndForgetsItsSelection) {
   EXPECT_FALSE(bar->HasSelection()) << "after a double tap";
 }
 
+TEST(KelmarItemBar, EachTitanTakesAPickOfItsOwn) {
+  Sandbox game(kKelmar);
+  ASSERT_TRUE(game.Place("Jukebox Jumbo", {0, 3}));
+  EXPECT_FALSE(ItemBar::Current()->HasSelection());
+  game.Wait(0.5F);
+  EXPECT_FALSE(game.TapAt({5, 4}));
+}
+
 TEST(KelmarItemBar, AFighterDropsInEveryTenSecondsUpToTheLimit) {
   Sandbox game(kKelmar);
   game.Load(kKelmar);
