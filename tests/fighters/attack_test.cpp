@@ -139,6 +139,34 @@ TEST(HeldWeapon, EveryWayOfLosingItLeavesItFreeToBeTakenAgain) {
   }
 }
 
+TEST(HeldWeapon, APistolDroppedWhileAimingAndTurningStartsAfreshWithItsNextHolder) {
+  Sandbox game(kPlovik);
+  const auto target = Fighter(game, kPlovik, 7);
+  const auto holder = Fighter(game, kPlovik, 0);
+  const auto pistol = Arm(game, kPlovik, *holder, "firearms/pistol").As<OneHandFirearm>();
+  game.Wait(0.3F);
+  pistol->Attack(*target);
+  game.RunFrames(1);
+  ASSERT_TRUE(pistol->handLock);
+  holder->SetDirection(-holder->lastDirection);
+  game.RunFrames(1);
+  ASSERT_TRUE(pistol->setting);
+  pistol->RealseWeapone();
+  holder->object().Destroy();
+  game.Wait(0.5F);
+
+  const auto heir = Fighter(game, kPlovik, -4);
+  pistol->ApplyToRagdoll(*heir);
+  pistol->Attack(*target);
+  EXPECT_FALSE(FindFirst<weapons::Bullet>()) << "it was still aiming for its last holder";
+  game.Wait(0.3F);
+  heir->SetDirection(-heir->lastDirection);
+  game.Wait(0.5F);
+  EXPECT_FALSE(pistol->setting);
+  EXPECT_EQ(pistol->currentDirection, heir->lastDirection);
+  EXPECT_LT(Distance(pistol->Position(), heir->firstHandGrabTransform->Position()), 0.1);
+}
+
 TEST(HeldWeapon, AGunIsTossedUpWhenAnArmThatItNeedsIsLost) {
   Sandbox game(kKelmar);
   const auto target = Fighter(game, kKelmar, 10);

@@ -6,6 +6,7 @@
 #include "core/grabable.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/feed.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/registry.h"
 #include "support/sandbox.h"
@@ -187,6 +188,20 @@ TEST(CameraRig, PansFromEmptySpaceWithinItsBounds) {
   }
 }
 
+TEST(CameraRig, PansByTheMouseAsByAFinger) {
+  Sandbox game(kKelmar);
+  const auto camera = Camera::Main();
+  input::FeedMouseButton(input::MouseButton::kLeft, true, {900, 300});
+  for (int frame = 1; frame <= 18; ++frame) {
+    input::FeedMouseMove({900 - frame * 20.0F, 300});
+    game.RunFrames(1);
+  }
+  game.Wait(0.4F);
+  input::FeedMouseButton(input::MouseButton::kLeft, false, {540, 300});
+  game.RunFrames(2);
+  EXPECT_NEAR(camera->Position().x, 5, 0.1F);
+}
+
 TEST(CameraRig, ZoomsByABriskPinchOrTheWheel) {
   Sandbox game(kKelmar);
   const auto camera = Camera::Main();
@@ -204,6 +219,46 @@ TEST(CameraRig, ZoomsByABriskPinchOrTheWheel) {
     input::FeedWheel(static_cast<float>(notches));
     game.RunFrames(1);
     EXPECT_EQ(camera->size, size);
+  }
+}
+
+TEST(GrabTool, TakesEveryItemOfTheBarAndLiftsIt) {
+  for (const TestScene scene : {kPlovik, kKelmar}) {
+    Sandbox game(scene);
+    controls::ClearSelectedItem();
+    for (const controls::Item& entry : game.Items()) {
+      SCOPED_TRACE(entry.itemName);
+      const auto item = game.Spawn(entry.itemPrefap.Name(), {0, 3});
+      const int itemId = item->Id();
+      game.RunFrames(3);  // Taken in mid-air, before anything that goes off on landing has landed.
+      Ref<RigidBody> body;
+      Vec2 spot;
+      for (const auto& collider : item->GetAllInTree<Collider>()) {
+        if (collider->IsTrigger() || !collider->IsEnabled() || !collider->Body() || collider->Body()->IsKinematic()) {
+          continue;
+        }
+        body = collider->Body();
+        spot = collider->ClosestPoint(collider->Bounds().Center());
+        break;
+      }
+      ASSERT_TRUE(body);
+      game.Grab(spot);
+      EXPECT_EQ(GrabTool::Current()->holdingObject, body);
+      // A hovering creature holds itself in place until it has a target, as a frozen body does.
+      if (!body->IsPositionFrozen()) {
+        // Long things swing from where they were taken, and weapons are held beside the finger, so only the lift
+        // counts.
+        const float before = body->Position().y;
+        game.DragTo(spot + Vec2{1.5F, 1.5F}, 0.4F);
+        game.Wait(0.3F);
+        EXPECT_GT(body->Position().y - before, 0.5F);
+      }
+      game.Release();
+      for (Object* root : SceneRoots()) {
+        if (root->Id() >= itemId) root->Destroy();
+      }
+      game.RunFrames(2);
+    }
   }
 }
 

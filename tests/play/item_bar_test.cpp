@@ -143,6 +143,21 @@ TEST(PlovikItemBar, ASecondPressDeselectsACellAndClosesATab) {
   EXPECT_FALSE(game.TapAt({0, 3}));
 }
 
+TEST(PlovikItemBar, AnotherToolClosesTheListAndKeepsTheItem) {
+  Sandbox game(kPlovik);
+  const auto bar = ItemBar::Current();
+  game.Pick("Cone");
+  game.Press("Rope");
+  EXPECT_FALSE(bar->scrollSelectionObject->IsActive());
+  EXPECT_FALSE(bar->currentCategories);
+  for (const auto& tab : bar->ItemCategories) EXPECT_FALSE(tab->button->IsSelected()) << tab->object().name;
+  EXPECT_EQ(bar->slectedItem.itemName, "Cone");
+
+  game.Press("Tab Materials");
+  EXPECT_TRUE(bar->scrollSelectionObject->IsActive());
+  EXPECT_TRUE(game.TapAt({0, 3}));
+}
+
 TEST(PlovikItemBar, AdvertisementsFollowTheOpenList) {
   Sandbox game(kPlovik);
   const auto card = Plovik::ItemBarController::Instance()->nativeAdsItems.front();
@@ -191,6 +206,14 @@ TEST(KelmarItemBar, SpawnsAtTheFingerAndForgetsItsSelection) {
   game.Place("Cone", {-3, 4});
   game.TapAt({-6, 4});
   EXPECT_FALSE(bar->HasSelection()) << "after a double tap";
+}
+
+TEST(KelmarItemBar, EachTitanTakesAPickOfItsOwn) {
+  Sandbox game(kKelmar);
+  ASSERT_TRUE(game.Place("Jukebox Jumbo", {0, 3}));
+  EXPECT_FALSE(ItemBar::Current()->HasSelection());
+  game.Wait(0.5F);
+  EXPECT_FALSE(game.TapAt({5, 4}));
 }
 
 TEST(KelmarItemBar, AFighterDropsInEveryTenSecondsUpToTheLimit) {

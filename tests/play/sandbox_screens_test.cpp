@@ -69,6 +69,19 @@ TEST(PlovikDisplay, PausesHidesAndLeavesWhilePaused) {
   EXPECT_EQ(TimeScale(), 1);
 }
 
+TEST(PlovikDisplay, AResetWhilePausedEmptiesTheRoomAndRunsOn) {
+  Sandbox game(kPlovik);
+  const auto cone = game.Spawn("props/cone", {0, 4});
+  game.Press("Pause");
+  game.Press("Reset");
+  EXPECT_TRUE(game.WaitUntil([&] { return !cone; }, 5));
+  EXPECT_EQ(ActiveSceneIndex(), kPlovik);
+  EXPECT_EQ(TimeScale(), 1);
+  const auto next = game.Spawn("props/cone", {0, 4});
+  game.Wait(0.3F);
+  EXPECT_LT(next->Position().y, 3.8F);
+}
+
 TEST(KelmarDisplay, AttackAllSwitchesTheFightersThereAreAndHomeAsksFirst) {
   Sandbox game(kKelmar);
   const auto fighter = game.Spawn("kelmar/ragdolls/human", {0, 2})->Get<fighters::Ragdoll>();

@@ -270,6 +270,13 @@ TEST(PropertiesPanel, AnOpenEditorHoldsTheBoxBackUntilItCloses) {
   EXPECT_FALSE(game.Offers("Percent"));
   game.Box(-2, 2);
   EXPECT_EQ(SelectedCount(), 1U);
+
+  // Leaving the editor for another tool closes it just as well.
+  game.Press("Gravity");
+  game.Press("Tab Stabbing");
+  EXPECT_FALSE(game.Offers("Percent"));
+  game.Box(-2, 2);
+  EXPECT_EQ(SelectedCount(), 1U);
 }
 
 TEST(PropertiesPanel, FitsEveryScreen) {
