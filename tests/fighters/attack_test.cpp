@@ -201,6 +201,36 @@ TEST(HeldWeapon, ATwoHandStrikeTakesTwoSecondsAndIgnoresFurtherOrders) {
   }
 }
 
+TEST(HeldWeapon, ASwordHardensTheUpperArmAndOnlyAKelmarForearmToo) {
+  for (const TestScene scene : {kPlovik, kKelmar}) {
+    SCOPED_TRACE(SetOf(scene));
+    Sandbox game(scene);
+    const auto holder = Fighter(game, scene, 0);
+    const auto target = Fighter(game, scene, 1.5F);
+    const float forearmForce = holder->lowerRightHand->balanceForce;
+    const auto sword = Arm(game, scene, *holder, "melee/sword").As<OneHandMelee>();
+    ASSERT_TRUE(sword->hasPicked);
+    EXPECT_EQ(holder->upperRigtHand->currentBalanceForce, 250);
+    EXPECT_EQ(holder->lowerRightHand->currentBalanceForce, scene == kKelmar ? 250 : forearmForce);
+
+    // Whatever the forearm's force, the blade goes round with the arm.
+    game.Wait(0.5F);
+    const float atRest = sword->Angle();
+    float widest = 0;
+    sword->Attack(*target->Head());
+    for (int frame = 0; frame < 120 && sword->isOnAttack; ++frame) {
+      game.RunFrames(1);
+      widest = std::max(widest, std::abs(DeltaAngle(atRest, sword->Angle())));
+    }
+    EXPECT_FALSE(sword->isOnAttack);
+    EXPECT_GT(widest, 60);
+
+    sword->RealseWeapone();
+    EXPECT_EQ(holder->upperRigtHand->currentBalanceForce, 0);
+    EXPECT_EQ(holder->lowerRightHand->currentBalanceForce, 0);
+  }
+}
+
 TEST(HeldWeapon, ACopyOfAHeldOneIsFree) {
   Sandbox game(kPlovik);
   float x = -8;

@@ -31,7 +31,11 @@ std::shared_ptr<RagdollAttackUpdater> OneHandMelee::MakeRoutine() const {
 void OneHandMelee::ApplyToRagdoll(Ragdoll& targetController) {
   if (hasPicked || !HasArmMotors(targetController) || !targetController.RightHandValid()) return;
   RagdollWeapone::ApplyToRagdoll(targetController);
-  SetArmForce(kArmForce);
+  if (forearmToo_) {
+    SetArmForce(kArmForce);
+  } else {
+    targetController.upperRigtHand->SetBalanceForce(kArmForce);
+  }
   if (const auto shoulder = targetController.upperRigtHand->Get<HingeJoint>()) shoulder->SetUseLimits(false);
   rb->SetGravityScale(0);
   FaceWithHolder();

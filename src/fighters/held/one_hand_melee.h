@@ -29,7 +29,9 @@ class OneHandMelee : public OneHandWeapon {
   struct Swing {
     float reach, returnsTo, rest, returnFrom;
   };
-  OneHandMelee(Swing left, Swing right) : leftAttack_(left), rightAttack_(right) {}
+  /// `forearmToo`: the forearm's motor is driven hard along with the upper arm's.
+  OneHandMelee(Swing left, Swing right, bool forearmToo)
+      : leftAttack_(left), rightAttack_(right), forearmToo_(forearmToo) {}
 
  private:
   float WristTilt() const override { return -offset; }
@@ -39,6 +41,7 @@ class OneHandMelee : public OneHandWeapon {
   bool SwingTo(float armAngle, int side);
 
   Swing leftAttack_, rightAttack_;
+  bool forearmToo_;
 };
 
 }  // namespace fighters
@@ -47,7 +50,8 @@ namespace Plovik {
 
 class RagdollSingleHandWeapone final : public fighters::OneHandMelee {
  public:
-  RagdollSingleHandWeapone() : OneHandMelee({-270, 1, -270, -90}, {-180, 0, -180, -270}) { offset = -90; }
+  /// The forearm keeps its own force, and follows the swing more loosely.
+  RagdollSingleHandWeapone() : OneHandMelee({-270, 1, -270, -90}, {-180, 0, -180, -270}, false) { offset = -90; }
 };
 
 }  // namespace Plovik
@@ -56,7 +60,7 @@ namespace Kelmar {
 
 class RagdollSingleHandWeapone final : public fighters::OneHandMelee {
  public:
-  RagdollSingleHandWeapone() : OneHandMelee({270, 1, 270, 0}, {180, 0, 180, 0}) {}
+  RagdollSingleHandWeapone() : OneHandMelee({270, 1, 270, 0}, {180, 0, 180, 0}, true) {}
   using OneHandMelee::Attack;
   void Attack(fighters::Ragdoll& controller) override { AttackHeadOf(controller); }
 };
