@@ -376,6 +376,22 @@ TEST(Titans, AGridTitanChangesThereAndBackWhetherOrNotTheMiddleIsFree) {
   }
 }
 
+TEST(Titans, ANewFormKeepsItsHintUntilItIsTapped) {
+  for (const TestScene scene : {kKelmar, kGridRoom}) {
+    Arena game(scene);
+    const int kind = game.Drive("Lord Lighthouse", 5)->Kind();
+    game->Press("Transform");
+    ASSERT_TRUE(game->WaitUntil([&] { return Bound() && Bound()->Kind() == kind + 1; }, 6));
+    const auto car = Bound();
+    EXPECT_TRUE(car->Tutorial->IsActive()) << "the change of form is no tap on the car";
+    EXPECT_EQ(prefs::GetInt(car->Figure().name), 0);
+    game.Tap(*car);
+    EXPECT_FALSE(car->Tutorial->IsActive());
+    EXPECT_EQ(prefs::GetInt(car->Figure().name), 1);
+    EXPECT_EQ(Bound(), car);
+  }
+}
+
 TEST(Titans, TheAngelThrowsOnFootAndFiresLasersInFlight) {
   Arena game(kGridRoom);
   const auto angel = game.Drive("Tinsel Angel", -4);

@@ -44,6 +44,8 @@ class Titan {
 
   /// The player tapped it: hands it to the popup, and retires the hint for all titans of its name.
   void Selection();
+  /// Hands it to the popup and leaves its hint alone, as a change of form does.
+  virtual void TakeControls() = 0;
   /// Picks the popup's layout.
   virtual int Kind() const = 0;
   virtual engine::Object& Figure() const = 0;
@@ -144,7 +146,6 @@ class Titan {
 
   // --- What the sets do in their own ways ---
 
-  virtual void TakeControls() = 0;
   virtual void HideControls() = 0;
   virtual void ShowControls() = 0;
   virtual void PlayShotSound(const engine::Sound& clip) = 0;

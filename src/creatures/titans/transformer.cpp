@@ -75,7 +75,7 @@ Routine Transformer::StartTransfer(Ref<Titan> old, Form from, float xPos) {
   co_await Seconds(kPauseSeconds);
 
   if (!made) co_return;
-  made->Selection();
+  made->TakeControls();
   if (from == Form::kWingedCar) made->EndTransfer();
 }
 
