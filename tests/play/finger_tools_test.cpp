@@ -188,6 +188,41 @@ TEST(CameraRig, PansFromEmptySpaceWithinItsBounds) {
   }
 }
 
+TEST(PlovikCamera, PansOnlyInTheModesThatLeaveItTheFinger) {
+  // The grab and rope tools hand a touch on empty space to the camera; the others keep the finger.
+  for (const auto& [mode, pans] : {std::pair{ACTION::Spawn, true},
+                                   {ACTION::Natural, false},
+                                   {ACTION::CameraController, true},
+                                   {ACTION::MultiSelect, false},
+                                   {ACTION::ObjectInteractive, true},
+                                   {ACTION::Properties, false},
+                                   {ACTION::Rope, true},
+                                   {ACTION::Erase, true}}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Sandbox game(kPlovik);
+    Plovik::MainActionController::Instance()->ChangeMainAction(mode);
+    const float before = Camera::Main()->Position().x;
+    game.Down(0, {900, 300});
+    game.Glide(0, {540, 300}, 0.3F);
+    game.Wait(0.2F);
+    EXPECT_EQ(Camera::Main()->Position().x - before > 4, pans);
+    game.Release();
+  }
+}
+
+TEST(EraseTool, NeitherGrabsNorGivesTheFingerToTheCameraOnATouchDown) {
+  Sandbox game(kPlovik);
+  const auto ball = Ball(game, {0, 3});
+  game.Press("Erase");
+  game.Grab({0, 3});
+  EXPECT_FALSE(GrabTool::Current()->holding);
+  EXPECT_EQ(ball->heard, "");
+  game.Release();
+  game.Grab({-4, 3});
+  EXPECT_EQ(Mode(), ACTION::Erase);
+  game.Release();
+}
+
 TEST(CameraRig, PansByTheMouseAsByAFinger) {
   Sandbox game(kKelmar);
   const auto camera = Camera::Main();
