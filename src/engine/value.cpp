@@ -97,20 +97,22 @@ Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
-Value Value::Parse(std::string_view json, const std::string& source) {
+Value Value::Parse(std::string_view json, const std::string& source, Quote quote) {
   try {
     return JsonConverter::From(Json::parse(json), source, "", 0);
   } catch (const Json::exception& error) {
-    const std::string_view message = error.what();  // starts with the library's own code in brackets
-    throw DataError(fmt::format("{}:{}", source, message.substr(message.find(']') + 1)));
+    std::string_view message = error.what();  // starts with the library's own code in brackets
+    message.remove_prefix(message.find(']') + 1);
+    if (quote == Quote::kNothing) message = message.substr(0, message.find("; last read:"));
+    throw DataError(fmt::format("{}:{}", source, message));
   }
 }
 
-Value Value::ParseFile(const std::filesystem::path& file) {
+Value Value::ParseFile(const std::filesystem::path& file, Quote quote) {
   std::ifstream stream(file, std::ios::binary);
   std::error_code ignored;
   if (!stream || std::filesystem::is_directory(file, ignored)) throw DataError(file.string() + ": cannot be read");
-  return Parse(std::string(std::istreambuf_iterator<char>(stream), {}), file.string());
+  return Parse(std::string(std::istreambuf_iterator<char>(stream), {}), file.string(), quote);
 }
 
 std::string Value::ToJson(int indent) const {

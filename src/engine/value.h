@@ -38,9 +38,11 @@ class Value {
   Value& operator=(Value&&) noexcept;
   ~Value();
 
+  /// Whether a message about text that is no JSON quotes what was read before the fault. A file of secrets says no.
+  enum class Quote { kWhatWasRead, kNothing };
   /// Both throw `DataError`; `source` names the text in messages.
-  static Value Parse(std::string_view json, const std::string& source);
-  static Value ParseFile(const std::filesystem::path& file);
+  static Value Parse(std::string_view json, const std::string& source, Quote quote = Quote::kWhatWasRead);
+  static Value ParseFile(const std::filesystem::path& file, Quote quote = Quote::kWhatWasRead);
   /// One line, or indented by `indent` when that is 0 or more.
   std::string ToJson(int indent = -1) const;
 

@@ -134,13 +134,7 @@ Settings Settings::Read(const Value& json) {
 }
 
 Settings Settings::ReadFile(const std::filesystem::path& file) {
-  try {
-    return Read(Value::ParseFile(file));
-  } catch (const engine::DataError& error) {
-    // The parser quotes what it read last, which may be part of a key.
-    const std::string_view message = error.what();
-    throw engine::DataError(std::string(message.substr(0, message.find("; last read:"))));
-  }
+  return Read(Value::ParseFile(file, Value::Quote::kNothing));
 }
 
 }  // namespace services
