@@ -18,6 +18,7 @@
 #include "gridsandbox/screens/trash_bin.h"
 #include "gridsandbox/spawn_item_controller.h"
 #include "gridsandbox/upgrade_data_manager.h"
+#include "support/adverts.h"
 
 using namespace engine;
 using enum localization;
@@ -161,6 +162,35 @@ TEST(GridPlacement, ACancelledTouchPlacesNothingAndLetsGo) {
   cancelTouchAt(walker->GetHeadPath()->Position(), true);
   EXPECT_FALSE(InteractorController::Instance()->holding);
   EXPECT_TRUE(walker->canMove);
+}
+
+TEST(GridPlacement, NoTouchOfAnAdvertisementPlacesOrGrabsAnything) {
+  GridRoom room;
+  room.Pick("Dummy");
+  const auto walker = room.AddWalker({0, -3.5});
+  const int dummies = CountPlaced("Dummy");
+  const Vec2 floor = GridRoom::PointOn(bottom, 5);
+  const Vec2 beside = GridRoom::PointOn(bottom, -7);
+
+  for (const Vec2 point : {floor, beside}) {
+    adverts::ShowInterstitial(room);
+    room.Tap(room.Screen(point));
+    room.RunFrames(2);
+    EXPECT_FALSE(adverts::InterstitialIsUp());
+    EXPECT_EQ(CountPlaced("Dummy"), dummies) << point.x;
+  }
+  // Held on the walker while the card runs out, and lifted after it.
+  adverts::ShowInterstitial(room);
+  HoldAt(room, walker->GetHeadPath()->Position());
+  DragTo(room, {2, 0});
+  EXPECT_FALSE(InteractorController::Instance()->holding);
+  room.Wait(3);
+  EXPECT_FALSE(adverts::InterstitialIsUp());
+  Release(room);
+  EXPECT_EQ(CountPlaced("Dummy"), dummies);
+  EXPECT_EQ(Action(), ACTION::Spawn);
+
+  EXPECT_TRUE(room.TapAt(floor)) << "the room still answers once the card has gone";
 }
 
 TEST(GridPlacement, ASecondTitanReplacesTheFirstAndASharkBringsItsWater) {

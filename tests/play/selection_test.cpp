@@ -10,6 +10,8 @@
 #include "engine/ui/text_field.h"
 #include "fighters/ragdoll.h"
 #include "machines/world_control.h"
+#include "shell/ads/ads_intergration.h"
+#include "support/adverts.h"
 #include "support/limbs.h"
 #include "support/sandbox.h"
 #include "weapons/explosives.h"
@@ -277,6 +279,43 @@ TEST(PropertiesPanel, AnOpenEditorHoldsTheBoxBackUntilItCloses) {
   EXPECT_FALSE(game.Offers("Percent"));
   game.Box(-2, 2);
   EXPECT_EQ(SelectedCount(), 1U);
+}
+
+TEST(PropertiesPanel, NoTouchOfAnAdvertisementReachesTheOpenEditor) {
+  Editing game;
+  const auto drum = game.Lay(kDrum, 0);
+  game.TapOn(*drum);
+  game.Press("Size");
+  const auto editorStands = [&] { return game.Offers("Percent") && SelectedCount() == 1; };
+  ASSERT_TRUE(editorStands());
+
+  // A tap on the room ends an interstitial, and a tap beside its card too; neither is a tap on the room.
+  for (const Vec2 point : {kEmptySpace, Vec2{-7.5, 2}}) {
+    adverts::ShowInterstitial(game);
+    game.TapAt(point);
+    EXPECT_FALSE(adverts::InterstitialIsUp());
+    EXPECT_TRUE(editorStands()) << point.x;
+  }
+  // A finger that comes down on the card is no touch of the room, even when it lifts after the card has gone.
+  adverts::ShowInterstitial(game);
+  game.Down(0, game.Screen(kEmptySpace));
+  game.Wait(3.5F);
+  EXPECT_FALSE(adverts::InterstitialIsUp());
+  game.Up(0);
+  game.RunFrames(2);
+  EXPECT_TRUE(editorStands());
+
+  // Nor does a drag across a rewarded view move the drum, or its close button let anything through.
+  shell::RequestRewardedView(nullptr);
+  const Vec2 where = drum->Position();
+  game.Down(0, game.Screen(where));
+  game.Glide(0, game.Screen(where + Vec2{3, 2}), 0.3F);
+  game.Up(0);
+  game.RunFrames(2);
+  adverts::CancelRewardedView(game);
+  game.Wait(0.5F);
+  EXPECT_LT(Distance(drum->Position(), where), 0.05F);
+  EXPECT_TRUE(editorStands());
 }
 
 TEST(PropertiesPanel, FitsEveryScreen) {

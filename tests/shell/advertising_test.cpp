@@ -152,9 +152,13 @@ TEST(Interstitial, ComesOnItsTimerAndNeverHoldsThePlayerUp) {
   game.Wait(3.1F);
   EXPECT_FALSE(adverts::InterstitialIsUp());
 
+  const auto controls = game.Controls();
+  const Vec2 settings = std::ranges::find(controls, "Settings", &harness::Control::name)->pixel;
   ASSERT_TRUE(game.WaitUntil(adverts::InterstitialIsUp, 43));
+  game.Tap(settings);
+  EXPECT_FALSE(adverts::InterstitialIsUp()) << "any tap ends it";
+  EXPECT_FALSE(FindObject("SettingsPanel")) << "but is no tap on the screen behind";
   game.Press("Settings");
-  EXPECT_FALSE(adverts::InterstitialIsUp());
   EXPECT_TRUE(FindObject("SettingsPanel"));
 }
 

@@ -5,6 +5,7 @@
 #include "services/local/event_journal.h"
 #include "services/local/house_card.h"
 #include "shell/ads/ads_intergration.h"
+#include "shell/ads/ads_interstitial.h"
 
 namespace adverts {
 namespace {
@@ -37,6 +38,11 @@ void CancelRewardedView(harness::Game& game) {
 void AcceptVideoOffer(harness::Game& game) {
   game.Press("RewardOK");
   CompleteRewardedView(game);
+}
+
+void ShowInterstitial(harness::Game& game) {
+  AdsIntergration::Instance()->interstitialController->TryShowAd();
+  Require(game.WaitUntil(InterstitialIsUp, 1), "no interstitial came");
 }
 
 void CloseInterstitial(harness::Game& game) {

@@ -18,6 +18,8 @@ void CompleteRewardedView(harness::Game& game);
 void CancelRewardedView(harness::Game& game);
 /// Says yes to the watch-a-video dialog, and waits out the view.
 void AcceptVideoOffer(harness::Game& game);
+/// Asks for an interstitial, as a button would once its gap has passed, and waits until it is up.
+void ShowInterstitial(harness::Game& game);
 /// Waits for the interstitial that was asked for, and taps its close button.
 void CloseInterstitial(harness::Game& game);
 /// Keeps interstitials away for the rest of the run: for tests that play for longer than 45 s.

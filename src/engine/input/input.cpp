@@ -39,6 +39,9 @@ struct Pending {
 
 struct State {
   std::vector<Touch> touches;
+  /// `touches` less the withheld ones.
+  std::vector<Touch> gameTouches;
+  std::set<int> withheld;
   Vec2 pointer;
   std::optional<Vec2> hover;
   float wheel = 0;
@@ -79,8 +82,25 @@ bool Apply(const TouchEvent& event, std::vector<Touch>& touches) {
   return true;
 }
 
+/// Where the game's oldest finger is, or failing that the interface's, or the mouse.
+void PlacePointer(State& state, const Pending& fed) {
+  const std::vector<Touch>& fingers = state.gameTouches.empty() ? state.touches : state.gameTouches;
+  state.pointer = fingers.empty() ? fed.mouse.value_or(state.pointer) : fingers.front().position;
+}
+
+void SeparateWithheld(State& state, const Pending& fed) {
+  state.gameTouches.clear();
+  for (const Touch& touch : state.touches) {
+    if (!state.withheld.contains(touch.id)) state.gameTouches.push_back(touch);
+  }
+  PlacePointer(state, fed);
+}
+
 void AdvanceTouches(State& state, Pending& fed) {
-  std::erase_if(state.touches, [](const Touch& touch) { return touch.Lifted(); });
+  std::erase_if(state.touches, [&](const Touch& touch) {
+    if (touch.Lifted()) state.withheld.erase(touch.id);
+    return touch.Lifted();
+  });
   for (Touch& touch : state.touches) {
     touch.phase = TouchPhase::kStationary;
     touch.delta = {};
@@ -89,7 +109,7 @@ void AdvanceTouches(State& state, Pending& fed) {
     if (!Apply(event, state.touches)) fed.touchEvents.push_back(event);
   }
   state.hover = state.touches.empty() ? fed.mouse : std::nullopt;
-  state.pointer = state.touches.empty() ? fed.mouse.value_or(state.pointer) : state.touches.front().position;
+  SeparateWithheld(state, fed);
 }
 
 void AdvanceKeys(State& state, Pending& fed) {
@@ -175,7 +195,25 @@ void BeginFrame() {
   state.text = std::exchange(fed.text, {});
 }
 
-const std::vector<Touch>& Touches() { return Current().touches; }
+const std::vector<Touch>& Touches() { return Current().gameTouches; }
+const std::vector<Touch>& AllTouches() { return Current().touches; }
+
+void Withhold(int id) {
+  State& state = Current();
+  const auto touch = std::ranges::find(state.touches, id, &Touch::id);
+  if (touch == state.touches.end() || !state.withheld.insert(id).second) return;
+  const auto seen = std::ranges::find(state.gameTouches, id, &Touch::id);
+  if (seen == state.gameTouches.end()) return;
+  if (seen->Began()) {
+    state.gameTouches.erase(seen);
+  } else {
+    seen->phase = TouchPhase::kCancelled;
+  }
+  PlacePointer(state, Fed());
+}
+
+bool IsWithheld(int id) { return Current().withheld.contains(id); }
+
 Vec2 PointerPosition() { return Current().pointer; }
 bool PointerPressed() { return !Touches().empty() && Touches().front().Began(); }
 bool PointerHeld() { return !Touches().empty() && !Touches().front().Lifted(); }

@@ -26,10 +26,18 @@ struct Touch {
   bool Lifted() const { return phase == TouchPhase::kEnded || phase == TouchPhase::kCancelled; }
 };
 
-/// The fingers on the screen, oldest first. A touch never begins and ends in the same frame.
+/// The fingers on the screen that the game may heed, oldest first: all but those the interface has withheld. A touch
+/// never begins and ends in the same frame.
 const std::vector<Touch>& Touches();
+/// Every finger on the screen, withheld ones too: what the interface itself follows.
+const std::vector<Touch>& AllTouches();
+/// Keeps a finger from the game until it lifts, as a phone does while something covers the game. One that the game has
+/// not seen yet never appears in `Touches()`; one it has seen reads as cancelled in this frame, and is gone in the
+/// next.
+void Withhold(int id);
+bool IsWithheld(int id);
 
-/// Where the oldest finger is; with none, where the mouse or the last finger was.
+/// Where the oldest of `Touches()` is; with none, the oldest withheld finger, the mouse, or where the last finger was.
 Vec2 PointerPosition();
 /// The oldest finger went down in this frame; is down; lifted in this frame.
 bool PointerPressed();

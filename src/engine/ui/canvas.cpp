@@ -40,7 +40,10 @@ std::vector<const Canvas*> CanvasesInOrder() {
 }
 
 void Canvas::Describe(Class<Canvas>& c) {
-  c.Field("order", &Canvas::order).Field("world", &Canvas::world).Field("upright", &Canvas::upright);
+  c.Field("order", &Canvas::order)
+      .Field("world", &Canvas::world)
+      .Field("upright", &Canvas::upright)
+      .Field("modal", &Canvas::modal);
 }
 
 void Canvas::OnEnable() { PerRun<RunningCanvases>().list.emplace_back(this); }

@@ -24,6 +24,10 @@ class Canvas : public Component {
   bool world = false;
   /// A world canvas that neither turns nor mirrors with its object.
   bool upright = false;
+  /// Covers the game, as an advertisement does on a phone: while it is up, every finger belongs to the interface from
+  /// its press to its release, even after the canvas has gone, and fingers that were already down are taken from the
+  /// game. See `input::Withhold`.
+  bool modal = false;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -104,18 +104,23 @@ void ForViewsAbove(const Object* object, Visit visit) {
   }
 }
 
+bool IsGameCovered() {
+  return std::ranges::any_of(CanvasesInOrder(), [](const Canvas* canvas) { return canvas->modal; });
+}
+
 class Dispatcher {
  public:
   void Run() {
+    if (IsGameCovered()) TakeFingersFromTheGame();
     std::vector<Pointer> pointers;
-    for (const input::Touch& touch : input::Touches()) {
+    for (const input::Touch& touch : input::AllTouches()) {
       pointers.push_back({touch.id, touch.position, touch.delta, touch.position, TopObjectAt(touch.position)});
     }
     if (const std::optional<Vec2> mouse = input::HoverPosition()) {
       pointers.push_back({kNoFinger, *mouse, {}, *mouse, TopObjectAt(*mouse)});
     }
     Hover(pointers);
-    for (size_t i = 0; i < input::Touches().size(); ++i) Follow(input::Touches()[i], pointers[i], i == 0);
+    for (size_t i = 0; i < input::AllTouches().size(); ++i) Follow(input::AllTouches()[i], pointers[i], i == 0);
     TurnWheel();
     FollowKeys();
   }
@@ -145,11 +150,24 @@ class Dispatcher {
     Tell(left, &PointerHandler::OnPointerExit, {kNoFinger, position, {}, position, nullptr});
   }
 
+  /// A new finger stays with what covers the game; one that was down already is let go of, as if it had been cancelled.
+  void TakeFingersFromTheGame() {
+    for (const input::Touch& touch : input::AllTouches()) {
+      if (input::IsWithheld(touch.id)) continue;
+      input::Withhold(touch.id);
+      if (touch.Began()) continue;
+      if (const auto press = std::ranges::find(fingers_, touch.id, &Press::Id); press != fingers_.end()) {
+        press->End(false);
+        fingers_.erase(press);
+      }
+    }
+  }
+
   void Follow(const input::Touch& touch, const Pointer& pointer, bool isFirst) {
     if (touch.Began() && pointer.over) {
       ForViewsAbove(pointer.over, [](ScrollView& view) { view.velocity = {}; });
       fingers_.emplace_back(pointer, PressTarget(pointer.over));
-    } else if (touch.Began()) {
+    } else if (touch.Began() && !input::IsWithheld(touch.id)) {
       Object* target = isFirst ? WorldTarget(touch.position) : nullptr;
       if (target == nullptr) return;
       Notify(*target, [](Component& component) { component.OnPointerDown(); });

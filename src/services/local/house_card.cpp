@@ -1,6 +1,5 @@
 #include "services/local/house_card.h"
 
-#include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -51,12 +50,15 @@ Ref<HouseCard> HouseCard::Open(AdFormat format) {
 Ref<HouseCard> HouseCard::Current() { return FindFirst<HouseCard>(); }
 
 void HouseCard::OnFrame() {
-  if (closeOnTouch && input::PointerReleased()) return Close();
   if (seconds <= 0) return;
   const auto left = static_cast<float>(seconds - (UnscaledNow() - openedAt_));
   if (left <= 0) return Complete();
   if (countdown) countdown->text = std::to_string(static_cast<int>(std::ceil(left)));
   if (progress) progress->fillAmount = 1 - left / seconds;
+}
+
+void HouseCard::OnRelease(const ui::Pointer& /*pointer*/) {
+  if (closeOnTouch) Close();
 }
 
 void HouseCard::Click() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/event.h"
+#include "engine/ui/pointer.h"
 #include "services/ad_format.h"
 
 namespace engine::ui {
@@ -20,8 +21,9 @@ inline constexpr double kHouseRevenue = 0.001;
 /// The error code that a load of that format meets, or none.
 std::optional<std::string> LoadError(const Simulation& simulate, AdFormat format);
 
-/// A full-screen advertisement for the game itself. Only one is up at a time, and it outlasts scene loads.
-class HouseCard : public engine::Component {
+/// A full-screen advertisement for the game itself. Only one is up at a time, and it outlasts scene loads. Its canvas
+/// covers the game, so no touch of it reaches what lies below.
+class HouseCard : public engine::Component, public engine::ui::PointerHandler {
  public:
   static void Describe(engine::Class<HouseCard>& c);
 
@@ -30,6 +32,7 @@ class HouseCard : public engine::Component {
   static engine::Ref<HouseCard> Current();
 
   void OnFrame() override;
+  void OnRelease(const engine::ui::Pointer& pointer) override;
 
   /// The player followed its call to action, which leads back to the game.
   void Click();
@@ -39,7 +42,7 @@ class HouseCard : public engine::Component {
 
   /// How long it stays by itself; 0 for until it is closed.
   float seconds = 0;
-  /// Any touch closes it, and one beside the card still reaches the game.
+  /// A touch anywhere on it but its buttons closes it, when the finger lifts.
   bool closeOnTouch = false;
   engine::Ref<engine::ui::Text> countdown;
   engine::Ref<engine::ui::Image> progress;

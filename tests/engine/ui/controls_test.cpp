@@ -234,5 +234,45 @@ TEST_F(InterfaceControls, WorldCollidersHearOfPressesThatMissTheInterface) {
   EXPECT_EQ(probe->heard, "wr");
 }
 
+TEST_F(InterfaceControls, ACoverKeepsEachFingerFromTheGameFromItsPressToItsRelease) {
+  Classes().Add<Probe>();
+  const Ref<Probe> probe = game_.Build(R"({"components": {"BoxCollider": {"size": [2, 2]}}})")->Add<Probe>();
+  const auto gameSees = [](int finger) { return std::ranges::count(input::Touches(), finger, &input::Touch::id) > 0; };
+  game_.Down(0, {10, 10});
+  game_.RunFrames(1);
+  ASSERT_TRUE(gameSees(0));
+
+  const Ref<Object> cover = game_.Build(R"({"components": {"Canvas": {"order": 9, "modal": true}, "Image": {}}})");
+  const Ref<Button> button = InstantiateUnder(Template::Named("ui/button"), cover)->Get<Button>();
+  Watch(*button);
+  game_.RunFrames(1);
+  ASSERT_EQ(input::Touches().size(), 1U);
+  EXPECT_EQ(input::Touches()[0].phase, input::TouchPhase::kCancelled) << "a finger held when the cover came";
+  game_.Down(1, kCenter);
+  game_.RunFrames(1);
+  EXPECT_TRUE(input::Touches().empty());
+  EXPECT_EQ(input::AllTouches().size(), 2U);
+  game_.Up(1);
+  game_.Up(0);
+  game_.RunFrames(2);
+  EXPECT_EQ(TakeLog(), "duc") << "what covers the game still has its buttons";
+
+  game_.Down(0, kCenter);
+  game_.RunFrames(1);
+  cover->Destroy();
+  game_.Move(0, {20, 20});
+  game_.RunFrames(2);
+  EXPECT_FALSE(gameSees(0)) << "nor does the game get the finger once the cover has gone";
+  game_.Up(0);
+  game_.RunFrames(1);
+  EXPECT_EQ(probe->heard, "");
+
+  game_.Tap(kCenter);
+  EXPECT_EQ(probe->heard, "wr");
+  game_.Down(0, kCenter);
+  game_.RunFrames(1);
+  EXPECT_TRUE(input::PointerPressed());
+}
+
 }  // namespace
 }  // namespace engine::ui
