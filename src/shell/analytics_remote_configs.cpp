@@ -5,6 +5,7 @@
 #include "services/services.h"
 #include "shell/ads/ads_intergration.h"
 #include "shell/ads/native_ads_manager.h"
+#include "shell/counted_day.h"
 #include "shell/loadscene_controller.h"
 #include "shell/whole_number.h"
 
@@ -51,11 +52,10 @@ void AnalyticsRemoteConfigs::Apply() {
 
 void AnalyticsRemoteConfigs::CountDay() {
   retension = prefs::GetCount("retension");
+  if (!shell::CountNewDay("DayPlayTotal", "DayPlayTotalDate")) return;
   DayPlayTotal = Today().day;
-  if (prefs::GetInt("DayPlayTotal") == DayPlayTotal) return;
   ++retension;
   LogInfo(std::to_string(DayPlayTotal));
-  prefs::SetInt("DayPlayTotal", DayPlayTotal);
   prefs::SetInt("retension", retension);
 }
 

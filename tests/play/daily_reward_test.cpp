@@ -59,6 +59,23 @@ TEST(DailyReward, OneClaimADayIsFreeAndSurvivesARestart) {
   }
 }
 
+TEST(DailyReward, ANewDayIsALaterDateNotAnotherDayNumber) {
+  const TemporaryFolder saves;
+  {
+    Visit game(saves, {2025, 12, 29});
+    game.Press("Claim1");
+  }
+  {
+    Visit game(saves, {2026, 1, 29});
+    EXPECT_THAT(game.Offers(), ElementsAre("Claim2"));
+    game.Press("Claim2");
+  }
+  const Visit game(saves, {2026, 1, 28});  // The clock was put back: no free claim, and nothing claimed is lost.
+  EXPECT_THAT(game.Offers(), ElementsAre("Video3"));
+  EXPECT_TRUE(OwnsGiftOf(1));
+  EXPECT_EQ(prefs::GetInt("DayTake"), 2);
+}
+
 TEST(DailyReward, VideosRunAheadOfTheDaysUpToTheSeventh) {
   const TemporaryFolder saves;
   {

@@ -259,6 +259,24 @@ TEST(RemoteValues, TheSecondDayOfPlayShortensTheGapsAcrossAMonthsEnd) {
   }
 }
 
+TEST(RemoteValues, ADayOfPlayCountsOnlyOnALaterDate) {
+  const std::vector<std::pair<Date, float>> sequences[] = {
+      {{{2025, 12, 29}, 45}, {{2026, 1, 29}, 30}},
+      {{{2025, 12, 31}, 45}, {{2026, 1, 1}, 30}},
+      {{{2026, 1, 29}, 45}, {{2026, 1, 28}, 45}, {{2026, 1, 29}, 45}},  // a clock put back, then right again
+  };
+  for (const auto& runs : sequences) {
+    const TemporaryFolder saves;
+    for (const auto& [date, gap] : runs) {
+      TestGame game({.dataFolder = saves.Path(), .date = date});
+      game.RunFrames(4);
+      EXPECT_EQ(Ads()->maxIntersAutoShow, gap) << date.day << "." << date.month;
+      EXPECT_EQ(Ads()->adsInterstitialShowDuration, gap) << date.day << "." << date.month;
+      EXPECT_EQ(prefs::GetInt("retension"), gap == 45 ? 1 : 2) << date.day << "." << date.month;
+    }
+  }
+}
+
 Ref<NativeAdsItem> BuildNativeCell(TestGame& game) {
   return game
       .Build(R"({"extends": "ui/canvas", "params": {"order": 99}, "children": [{"extends": "shell/native_cell"}]})")

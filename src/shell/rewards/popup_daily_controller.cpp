@@ -14,6 +14,7 @@ namespace {
 constexpr int kDays = 7;
 constexpr const char* kFreeSlotKey = "dayPlayTotal";
 constexpr const char* kCountedDayKey = "today";
+constexpr const char* kCountedDateKey = "todayDate";
 
 }  // namespace
 
@@ -47,10 +48,8 @@ void PopupDailyController::OnStart() {
 
 void PopupDailyController::CountDay() {
   dayPlayTotal = prefs::GetCount(kFreeSlotKey);
-  const int today = Today().day;
-  if (prefs::GetInt(kCountedDayKey) == today) return;
+  if (!shell::CountNewDay(kCountedDayKey, kCountedDateKey)) return;
   dayPlayTotal = GetRewarded();
-  prefs::SetInt(kCountedDayKey, today);
   prefs::SetInt(kFreeSlotKey, dayPlayTotal);
 }
 

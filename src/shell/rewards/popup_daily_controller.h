@@ -4,6 +4,7 @@
 
 #include "controls/item.h"
 #include "engine/scene/component.h"
+#include "shell/counted_day.h"
 
 class ItemDaily;
 
@@ -20,7 +21,7 @@ class PopupDailyController : public engine::Component {
   void Exit() { object().SetActive(false); }
 
   /// As the decimal number yyyymmdd.
-  static int DateTimeToInt(engine::Date date) { return date.year * 10000 + date.month * 100 + date.day; }
+  static int DateTimeToInt(engine::Date date) { return shell::DateNumber(date); }
   /// How often the reward has advanced, and the date on which it last did; 0 before the first opening.
   static void SetDay(int i, int Time);
   static int GetDay();

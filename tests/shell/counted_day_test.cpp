@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/storage/preferences.h"
+#include "shell/counted_day.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr const char* kDay = "day";
+constexpr const char* kDate = "dayDate";
+
+/// An empty world launched on `date` with these saves.
+class Launch : public TestGame {
+ public:
+  Launch(const TemporaryFolder& saves, Date date)
+      : TestGame({.dataFolder = saves.Path(), .date = date, .firstScene = std::nullopt}) {}
+};
+
+bool StoredAs(Date date) { return prefs::GetInt(kDay) == date.day && prefs::GetInt(kDate) == shell::DateNumber(date); }
+
+TEST(CountedDay, IsNewOnlyOnALaterWholeDate) {
+  const std::tuple<Date, Date, bool> visits[] = {
+      {{2025, 12, 29}, {2026, 1, 29}, true}, {{2026, 1, 31}, {2026, 2, 1}, true},
+      {{2025, 12, 31}, {2026, 1, 1}, true},  {{2026, 1, 29}, {2026, 1, 29}, false},
+      {{2026, 1, 29}, {2026, 1, 28}, false}, {{2026, 1, 29}, {2025, 12, 30}, false},
+  };
+  for (const auto& [first, then, counts] : visits) {
+    const TemporaryFolder saves;
+    {
+      const Launch game(saves, first);
+      EXPECT_TRUE(shell::CountNewDay(kDay, kDate));
+    }
+    const Launch game(saves, then);
+    const std::string visit =
+        std::to_string(shell::DateNumber(first)) + " then " + std::to_string(shell::DateNumber(then));
+    EXPECT_EQ(shell::CountNewDay(kDay, kDate), counts) << visit;
+    EXPECT_TRUE(StoredAs(counts ? then : first)) << visit;  // A clock put back keeps the day already counted.
+  }
+}
+
+TEST(CountedDay, ASaveWithoutTheWholeDateGoesByTheDayOfTheMonthOnce) {
+  struct Case {
+    int storedDay;
+    int storedDate;  // 0: absent
+    Date today;
+    bool counts;
+  };
+  const Case cases[] = {
+      {0, 0, {2026, 1, 29}, true},            // never counted
+      {28, 0, {2026, 1, 29}, true},           // a save from before whole dates were kept
+      {29, 0, {2026, 1, 29}, false},          // the same, counted today or on a 29th before
+      {30, 20251229, {2025, 12, 30}, false},  // an older build counted the 30th since
+      {30, 20251229, {2025, 12, 31}, true},
+  };
+  for (const Case& c : cases) {
+    const TemporaryFolder saves;
+    const Launch game(saves, c.today);
+    if (c.storedDay != 0) prefs::SetInt(kDay, c.storedDay);
+    if (c.storedDate != 0) prefs::SetInt(kDate, c.storedDate);
+    EXPECT_EQ(shell::CountNewDay(kDay, kDate), c.counts) << c.storedDay << " " << c.storedDate;
+    EXPECT_TRUE(StoredAs(c.today)) << c.storedDay << " " << c.storedDate;
+  }
+}
+
+}  // namespace
