@@ -7,6 +7,7 @@
 #include "gridsandbox/main_action_controller.h"
 #include "gridsandbox/spawn_item_controller.h"
 #include "machines/grid/power_manager.h"
+#include "machines/grid/power_updaters.h"
 #include "support/grid_room.h"
 
 using namespace engine;
@@ -201,6 +202,40 @@ TEST_F(GridPowers, FireBurnsWhereItIsHeldAndNowhereElse) {
   EXPECT_TRUE(walker->isalive);
   Hold(HeadOf(walker), 0.5F);
   EXPECT_FALSE(walker->isalive);
+}
+
+TEST_F(GridPowers, FireLightsItsFlameForTheWholeHoldButMovesItOnlyOnceTheLoopBurns) {
+  room.Press("Fire");
+  const Ref<Object> flame = FindFirst<FirePowerUpdater>()->fireTransform;
+  const Vec2 elsewhere{-5, 1};
+  const auto tap = [&] {
+    room.Down(0, room.Screen(elsewhere));
+    room.RunFrames(3);
+    EXPECT_TRUE(flame->IsActive());
+    const Vec2 lit = flame->Position();
+    room.Up(0);
+    room.RunFrames(2);
+    EXPECT_FALSE(flame->IsActive());
+    return lit;
+  };
+
+  const Vec2 resting = flame->Position();
+  EXPECT_EQ(tap(), resting);
+  EXPECT_FALSE(FindObject("FingerFire")) << "too short for the loop";
+
+  const Vec2 aside{3, HeadOf(walker).y};
+  Hold(aside, 0.5F);
+  ASSERT_TRUE(FindObject("FingerFire"));
+  EXPECT_LT(Distance(flame->Position(), aside), 0.05F);
+
+  // The next short touch, wherever it is, burns what has come to stand where the flame was left.
+  const auto newcomer = room.AddWalker({aside.x, kStanding.y});
+  newcomer->canMove = false;
+  room.Wait(0.5F);
+  ASSERT_TRUE(newcomer->isalive);
+  EXPECT_LT(Distance(tap(), aside), 0.05F);
+  EXPECT_FALSE(newcomer->isalive);
+  EXPECT_TRUE(walker->isalive);
 }
 
 TEST_F(GridPowers, WaterRisesWithItsSliderAndSlowsAWalker) {

@@ -225,11 +225,17 @@ TEST(KelmarMenu, TheFirstAdvertisementIsAwaitedForSevenSecondsUnlessItComes) {
 }
 
 TEST(KelmarMenu, LowersTheQualityOnlyBelowTwoGigabytes) {
-  for (const auto& [memory, height] : {std::pair{2047, 480}, {2048, 0}}) {
+  struct Case {
+    int memory;
+    int height;
+    int particleRays;
+  };
+  for (const auto& [memory, height, particleRays] : {Case{2047, 480, 32}, Case{2048, 0, 64}}) {
     TestGame game(kKelmarMenu);
     SetDeviceMemory(memory);
     game.Wait(1.7F);
     EXPECT_EQ(Quality().maxScreenHeight, height);
+    EXPECT_EQ(Quality().particleRays, particleRays);
   }
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kSandboxScene = 2;
 constexpr int kAmpleMemory = 2048;
-constexpr GraphicsQuality kLowQuality{.textureHalvings = 2, .maxScreenHeight = 480};
+constexpr GraphicsQuality kLowQuality{.textureHalvings = 2, .maxScreenHeight = 480, .particleRays = 32};
+constexpr int kAmpleParticleRays = 64;
 
 }  // namespace
 
@@ -67,9 +68,11 @@ Routine Loading::FitQualityToDevice() {
   co_await Seconds(0.5F);
   if (DeviceMemory() >= kAmpleMemory) {
     Quality().textureHalvings = 0;
+    Quality().particleRays = kAmpleParticleRays;
     co_return;
   }
   Quality().textureHalvings = kLowQuality.textureHalvings;
+  Quality().particleRays = kLowQuality.particleRays;
   co_await Seconds(1);
   Quality().maxScreenHeight = kLowQuality.maxScreenHeight;
 }

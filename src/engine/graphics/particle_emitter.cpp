@@ -1,6 +1,7 @@
 #include "engine/graphics/particle_emitter.h"
 
 #include "engine/graphics/painter.h"
+#include "engine/graphics/quality.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/per_run.h"
 #include "engine/physics/queries.h"
@@ -46,6 +47,41 @@ class SmokeBudget {
 /// Only these take time each frame.
 struct BusyEmitters {
   std::vector<Ref<ParticleEmitter>> all;
+};
+
+/// Shares out a frame's tests of particle paths against the world, to those that have gone untested longest; among
+/// equals, in the order of the emitters and their particles.
+class RayBudget {
+ public:
+  /// `waits` holds, for each colliding particle, the frames that it has moved untested; it is reordered. A budget of
+  /// 0 grants every test.
+  void Plan(int budget, std::vector<int>& waits) {
+    left_ = budget > 0 ? budget : kUnlimited;
+    if (budget <= 0) return;
+    threshold_ = 0;
+    if (std::ssize(waits) > budget) {
+      const auto last = waits.begin() + (budget - 1);
+      std::ranges::nth_element(waits, last, std::greater{});
+      threshold_ = *last;
+    }
+    ties_ = budget - static_cast<int>(std::ranges::count_if(waits, [this](int each) { return each > threshold_; }));
+  }
+
+  /// Whether a particle that has moved that many frames untested is tested now.
+  bool Grants(int untested) {
+    if (left_ == kUnlimited) return true;
+    if (left_ == 0 || untested < threshold_ || (untested == threshold_ && ties_ == 0)) return false;
+    if (untested == threshold_) --ties_;
+    --left_;
+    return true;
+  }
+
+ private:
+  static constexpr int kUnlimited = -1;
+
+  int left_ = kUnlimited;
+  int threshold_ = 0;
+  int ties_ = 0;
 };
 
 Vec2 RandomInBox(Vec2 size) {
@@ -240,14 +276,16 @@ ParticleEmitter::Particle* ParticleEmitter::Spawn(const Pose& pose) {
   const float scale = (std::abs(space.scale.x) + std::abs(space.scale.y)) / 2;
   const float handedness = space.IsMirrored() ? -1 : 1;
   const Vec2 forward = (kRight * space.scale).Rotated(space.angle);
+  const Vec2 position = space.ToOuter(place);
   return &particles_.emplace_back(Particle{
-      .position = space.ToOuter(place),
+      .position = position,
       .velocity = (way * space.scale).Rotated(space.angle) * speed.Draw(),
       .life = life.Draw(),
       .size = size.Draw() * scale,
       .angle = (upright ? 0 : forward.Angle()) + handedness * rotation.Draw(),
       .spin = handedness * spin.Draw(),
       .color = colors.empty() ? Color{} : RandomEntry(colors),
+      .testedAt = position,
   });
 }
 
@@ -258,16 +296,25 @@ Vec2 ParticleEmitter::PointOnSprite() const {
 }
 
 void ParticleEmitter::Move(Particle& particle, float seconds) {
-  const Vec2 from = particle.position;
   particle.age += seconds;
   particle.velocity += kGravity * (gravity * seconds);
   particle.velocity /= 1 + drag * seconds;
   particle.position += particle.velocity * seconds;
   particle.angle += particle.spin * seconds;
-  if (collidesWith.bits != 0 && !localSpace) Collide(particle, from);
+  if (Collides()) {
+    Collide(particle);
+  } else {
+    particle.testedAt = particle.position;
+  }
 }
 
-void ParticleEmitter::Collide(Particle& particle, Vec2 from) {
+void ParticleEmitter::Collide(Particle& particle) {
+  if (!PerRun<RayBudget>().Grants(particle.untested)) {
+    ++particle.untested;
+    return;
+  }
+  const Vec2 from = std::exchange(particle.testedAt, particle.position);
+  particle.untested = 0;
   QueryFilter filter = QueryFilter::Solid(collidesWith);
   if (carrier_) filter = filter.Ignoring(carrier_->object());
   const std::optional<RayHit> surface = FirstSurface(from, particle.position, filter);
@@ -282,7 +329,7 @@ void ParticleEmitter::Collide(Particle& particle, Vec2 from) {
   }
 
   const Vec2 into = surface->normal * Dot(particle.velocity, surface->normal);
-  particle.position = surface->point + surface->normal * kSkin;
+  particle.position = particle.testedAt = surface->point + surface->normal * kSkin;
   particle.velocity = (particle.velocity - into) * (1 - friction) - into * bounce;
   particle.spin *= bounce;
   if (dieOnHit) particle.age = particle.life;
@@ -321,6 +368,14 @@ void AdvanceParticles() {
   const float seconds = FrameTime();
   if (seconds == 0) return;
   auto& all = PerRun<BusyEmitters>().all;
+  std::vector<int> waits;
+  if (Quality().particleRays > 0) {
+    for (const ParticleEmitter* emitter : all) {
+      if (emitter == nullptr || !emitter->IsAvailable() || emitter->IsDoomed() || !emitter->Collides()) continue;
+      for (const auto& particle : emitter->particles_) waits.push_back(particle.untested);
+    }
+  }
+  PerRun<RayBudget>().Plan(Quality().particleRays, waits);
   // Listeners may start more emitters meanwhile.
   for (size_t i = 0; i < all.size(); ++i) {
     ParticleEmitter* emitter = all[i];

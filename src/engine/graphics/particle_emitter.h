@@ -129,6 +129,7 @@ class ParticleEmitter : public Renderer {
   // --- Collision, reported through `Component::OnParticleHit` ---
 
   /// None by default. Triggers, and the colliders of the rigid body that carries the emitter, are never struck.
+  /// Under a budget of rays (`GraphicsQuality::particleRays`) a hit may be reported a few frames late.
   LayerMask collidesWith{0};
   /// The share of its speed into the surface that a particle bounces back with, and of its speed along it that it
   /// loses.
@@ -148,6 +149,9 @@ class ParticleEmitter : public Renderer {
     float angle = 0;
     float spin = 0;
     Color color;
+    /// Where its path was last tested against the world, and how many frames it has moved since.
+    Vec2 testedAt;
+    int untested = 0;
   };
 
   bool IsAvailable() const { return IsEnabled() && object().IsActive() && !IsRemoved(); }
@@ -161,7 +165,9 @@ class ParticleEmitter : public Renderer {
   void SpawnMany(int count);
   Vec2 PointOnSprite() const;
   void Move(Particle& particle, float seconds);
-  void Collide(Particle& particle, Vec2 from);
+  bool Collides() const { return collidesWith.bits != 0 && !localSpace; }
+  /// Tests the way from where the particle was last tested, when the frame's budget allows.
+  void Collide(Particle& particle);
   void ReportHits();
 
   std::vector<Particle> particles_;

@@ -8,6 +8,10 @@ struct GraphicsQuality {
   int textureHalvings = 0;
   /// A window higher than this many pixels is drawn at this height and enlarged; 0 means no limit.
   int maxScreenHeight = 0;
+  /// How many particles may test their path against the world in a frame, all emitters together; 0 means no limit.
+  /// The rest move on untested, and test the whole way from where they were last tested when their turn comes, the
+  /// longest waiting first. So nothing is flown through, but a hit may arrive a few frames late.
+  int particleRays = 0;
 };
 
 /// This run's settings; changes show from the next frame.

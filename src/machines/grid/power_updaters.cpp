@@ -45,13 +45,14 @@ void FirePowerUpdater::PowerUpdate() {
     PowerExit();
     return;
   }
+  // It burns from the first frame of a hold, where it was left, and follows the finger only once the loop shows.
+  fireTransform->SetActive(true);
   holdUration += FrameTime();
   if (holdUration <= kKindlingSeconds) return;
   if (!currentFireLoop) currentFireLoop = Instantiate(firePrefapLoop, *finger);
   currentFireLoop->SetPosition(*finger);
   if (const auto flames = currentFireLoop->Get<ParticleEmitter>(); flames && !flames->IsEmitting()) flames->Play();
   fireTransform->SetPosition(*finger);
-  fireTransform->SetActive(true);
 }
 
 void FirePowerUpdater::PowerExit() {

@@ -36,7 +36,7 @@ class FirePowerUpdater : public PowerUpdater {
   void PowerUpdate() override;
   void PowerExit() override;
 
-  /// Carries what sets limbs alight; active only while the flame burns.
+  /// Carries what sets limbs alight; active while the finger holds the flame.
   engine::Ref<engine::Object> fireTransform;
   engine::Template firePrefapLoop;
 

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/quality.h"
 #include "engine/scene/content.h"
 #include "engine/scene/registry.h"
 #include "support/game_test.h"
@@ -63,6 +66,67 @@ TEST(Particles, HitsFollowMirroringSpareTheirOwnBodyAndReachBothSidesOncePerObje
   EXPECT_NEAR(hit.impacts[0].normal.x, 1, 1e-3);
   EXPECT_NEAR(hit.impacts[0].velocity.x, -100, 1e-3);
   EXPECT_EQ(emitter->ParticleCount(), 2) << "those that struck nothing are spared";
+}
+
+TEST(Particles, ARayBudgetDelaysHitsInTurnButLosesNoneNorLetsAnyThrough) {
+  struct Case {
+    int budget;
+    std::vector<int> impactsPerFrame;
+  };
+  for (const auto& [budget, expected] : {Case{0, {10}}, Case{4, {4, 4, 2}}, Case{3, {3, 3, 3, 1}}}) {
+    SCOPED_TRACE(budget);
+    TestGame game;
+    Classes().Add<HitRecorder>();
+    Quality().particleRays = budget;
+    const auto wall = game.Build(R"({"components": {"BoxCollider": {"size": [0.1, 4]}}})");
+    const auto atWall = wall->Add<HitRecorder>();
+    // Two jets of five, so that the turns go round both; each would be well past the thin wall within two frames.
+    std::vector<Ref<ParticleEmitter>> jets;
+    for (int i = 0; i < 2; ++i) {
+      jets.push_back(game.Build(R"({"position": [-1, 0], "components": {"ParticleEmitter":
+          {"playOnWake": false, "spread": 0, "speed": 12, "collidesWith": "all", "dieOnHit": true}}})")
+                         ->Get<ParticleEmitter>());
+      jets.back()->Emit(5);
+    }
+
+    std::vector<int> impactsPerFrame;
+    std::set<const ParticleEmitter*> struckBy;
+    for (int frame = 0; frame < 20; ++frame) {
+      const size_t seen = atWall->hits.size();
+      game.RunFrames(1);
+      int impacts = 0;
+      for (size_t i = seen; i < atWall->hits.size(); ++i) {
+        struckBy.insert(atWall->hits[i].emitter);
+        for (const ParticleImpact& impact : atWall->hits[i].impacts) {
+          EXPECT_NEAR(impact.point.x, -0.05, 1e-3) << "met at the near face, however late";
+          ++impacts;
+        }
+      }
+      if (impacts > 0) impactsPerFrame.push_back(impacts);
+    }
+    EXPECT_EQ(impactsPerFrame, expected);
+    EXPECT_EQ(struckBy.size(), 2U);
+    EXPECT_EQ(jets[0]->ParticleCount() + jets[1]->ParticleCount(), 0);
+  }
+}
+
+TEST(Particles, UnderARayBudgetABusyEmitterLeavesTheOthersTheirTurn) {
+  TestGame game;
+  Classes().Add<HitRecorder>();
+  Quality().particleRays = 4;
+  const auto wall = game.Build(R"({"components": {"BoxCollider": {"size": [0.1, 4]}}})");
+  const auto atWall = wall->Add<HitRecorder>();
+  // Listed first, and enough to use up every frame's budget by themselves: they fly away from the wall.
+  const auto away = game.Build(R"({"position": [-1, 0], "components": {"ParticleEmitter":
+      {"playOnWake": false, "direction": 180, "spread": 0, "speed": 3, "life": 5, "collidesWith": "all"}}})");
+  away->Get<ParticleEmitter>()->Emit(4);
+  const auto toward = game.Build(R"({"position": [-1, 0], "components": {"ParticleEmitter":
+      {"playOnWake": false, "spread": 0, "speed": 12, "collidesWith": "all", "dieOnHit": true}}})");
+  toward->Get<ParticleEmitter>()->Emit(1);
+
+  game.RunFrames(5);  // Now it is inside the wall.
+  EXPECT_TRUE(game.WaitUntil([&] { return !atWall->hits.empty(); }, 3.0F / 60));
+  EXPECT_EQ(away->Get<ParticleEmitter>()->ParticleCount(), 4);
 }
 
 TEST(Particles, SharedEffectsEitherRemoveThemselvesOrWaitOrLoop) {
