@@ -99,4 +99,24 @@ TEST(GridLayout, UpgradeCardsShowWholeNamesWithTheirStarsBesideThePicture) {
   }
 }
 
+TEST(GridLayout, ThePauseHintLiesClearOfTheBanner) {
+  for (const Vec2 screen : kScreens) {
+    SCOPED_TRACE(screen.x);
+    GridRoom room({.screenSize = screen});
+    room.Press("Upgrades");
+    room.Press("Back");  // which shows the banner again
+    room.Edit();
+    room.RunFrames(2);
+    const Ref<Object> banner = FindObject("HouseBanner");
+    ASSERT_TRUE(banner);
+    const Rect strip = ui::PlacementOf(*banner->Child("Strip")).ScreenRect();
+    const Ref<Object> hint = FindObject("EditHint");
+    ASSERT_TRUE(hint);
+    const Rect panel = ui::PlacementOf(*hint).ScreenRect();
+    EXPECT_FALSE(panel.Overlaps(strip)) << Show(panel) << " under " << Show(strip);
+    EXPECT_TRUE(Inside(panel, {{}, screen})) << Show(panel);
+    EXPECT_TRUE(Inside(WritingOnScreen(*hint->GetInTree<ui::Text>()), panel));
+  }
+}
+
 }  // namespace
