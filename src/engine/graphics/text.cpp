@@ -147,13 +147,18 @@ TextLayout LayOutText(std::string_view text, const Rect& rect, const TextStyle& 
   const std::vector<std::string_view> lines = BreakLines(marked.plain, fitted, rect.Size().x);
 
   TextLayout layout{.size = fitted.size};
-  const float top = rect.max.y - (rect.Size().y - SizeOf(lines, fitted).y) * ShareBefore(style.verticalAlign);
+  const Vec2 size = SizeOf(lines, fitted);
+  const float top = rect.max.y - (rect.Size().y - size.y) * ShareBefore(style.verticalAlign);
   float baseline = top - kBaselineFromTop * fitted.size;
+  float left = rect.max.x;
   for (const std::string_view line : lines) {
-    const float left = rect.min.x + (rect.Size().x - WidthOf(line) * fitted.size) * ShareBefore(style.align);
-    AddRuns(marked, line, {left, baseline}, layout);
+    const float lineLeft = rect.min.x + (rect.Size().x - WidthOf(line) * fitted.size) * ShareBefore(style.align);
+    AddRuns(marked, line, {lineLeft, baseline}, layout);
+    left = std::min(left, lineLeft);
     baseline -= kLineHeight * style.lineSpacing * fitted.size;
   }
+  const float blank = (kLineHeight - 1) * fitted.size / 2;
+  if (!lines.empty()) layout.bounds = {{left, top - size.y + blank}, {left + size.x, top - blank}};
   return layout;
 }
 

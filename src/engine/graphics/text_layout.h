@@ -20,6 +20,9 @@ struct TextLayout {
   std::vector<TextRun> runs;
   /// The style's, or less after shrinking.
   float size = 0;
+  /// What the lines take: their widths, and their height less the blank above the first and below the last, which
+  /// shrinking lets stick out of the rectangle.
+  Rect bounds;
 };
 
 TextLayout LayOutText(std::string_view text, const Rect& rect, const TextStyle& style);

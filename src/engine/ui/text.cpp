@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/graphics/painter.h"
+#include "engine/graphics/text_layout.h"
 #include "engine/scene/describe.h"
 
 namespace engine::ui {
@@ -21,18 +22,25 @@ void Text::Describe(Class<Text>& c) {
 
 std::string Text::PlainText() const { return engine::PlainText(text); }
 
+TextStyle Text::Style(Color tint) const {
+  return {.size = size,
+          .color = color * tint,
+          .align = Nearest(align.min.x, TextAlign::kLeft, TextAlign::kCenter, TextAlign::kRight),
+          .verticalAlign = Nearest(align.min.y, VerticalAlign::kBottom, VerticalAlign::kMiddle, VerticalAlign::kTop),
+          .wrap = wrap,
+          .shrinkToFit = shrink,
+          .outlineWidth = outline,
+          .outlineColor = outlineColor};
+}
+
+Rect Text::WritingRect(Vec2 frameSize) const {
+  if (text.empty()) return {};
+  return LayOutText(text, Rect::Around({}, frameSize), Style({})).bounds;
+}
+
 void Text::Paint(Painter& painter, const Placement& placement, Color tint) const {
   if (text.empty()) return;
-  painter.DrawText(
-      text, placement.LocalRect(),
-      {.size = size,
-       .color = color * tint,
-       .align = Nearest(align.min.x, TextAlign::kLeft, TextAlign::kCenter, TextAlign::kRight),
-       .verticalAlign = Nearest(align.min.y, VerticalAlign::kBottom, VerticalAlign::kMiddle, VerticalAlign::kTop),
-       .wrap = wrap,
-       .shrinkToFit = shrink,
-       .outlineWidth = outline,
-       .outlineColor = outlineColor});
+  painter.DrawText(text, placement.LocalRect(), Style(tint));
 }
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/graphics/text.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::ui {
@@ -29,7 +30,14 @@ class Text : public Graphic {
   /// Without its markup.
   std::string PlainText() const;
 
+  /// Where the writing lies in a rectangle of that size, centred on it, after wrapping and shrinking: its lines'
+  /// widths, and their height less the blank above the first and below the last. Nothing when there is no text.
+  Rect WritingRect(Vec2 frameSize) const;
+
   void Paint(Painter& painter, const Placement& placement, Color tint) const override;
+
+ private:
+  TextStyle Style(Color tint) const;
 };
 
 }  // namespace engine::ui
