@@ -38,6 +38,11 @@ Rect Text::WritingRect(Vec2 frameSize) const {
   return LayOutText(text, Rect::Around({}, frameSize), Style({})).bounds;
 }
 
+float Text::FittedSize(Vec2 frameSize) const {
+  if (text.empty()) return size;
+  return LayOutText(text, Rect::Around({}, frameSize), Style({})).size;
+}
+
 void Text::Paint(Painter& painter, const Placement& placement, Color tint) const {
   if (text.empty()) return;
   painter.DrawText(text, placement.LocalRect(), Style(tint));

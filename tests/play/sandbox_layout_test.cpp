@@ -1,0 +1,47 @@
+#include <array>
+
+#include "controls/item_bar.h"
+#include "controls/item_cell.h"
+#include "controls/item_tab.h"
+#include "engine/ui/frame.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/sandbox.h"
+#include "support/writing.h"
+
+using namespace engine;
+using controls::ItemBar;
+
+namespace {
+
+constexpr std::array kScreens{Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}};
+
+/// Reference units from a cell's edge that the orange ring of a selected cell covers.
+constexpr float kSelectionRing = 11;
+/// Long names go onto two lines rather than shrink far below the type of the short ones.
+constexpr float kSmallestTypeShare = 0.8F;
+
+TEST(SandboxLayout, BarCellsShowWholeNamesInLargeTypeBelowTheirPicture) {
+  for (const TestScene scene : {kPlovik, kKelmar}) {
+    for (const Vec2 screen : kScreens) {
+      SCOPED_TRACE(fmt::format("scene {} at {}x{}", static_cast<int>(scene), screen.x, screen.y));
+      Sandbox game(scene, {.screenSize = screen});
+      for (const auto& tab : ItemBar::Current()->ItemCategories) {
+        if (ItemBar::Current()->currentCategories != tab) game.Press(tab->button->object().name);
+        ASSERT_FALSE(tab->items.empty());
+        for (const auto& cell : tab->items) {
+          const ui::Text& label = *cell->label;
+          const Rect name = WritingOnScreen(label);
+          const Rect picture = ui::PlacementOf(cell->itemImg->object()).ScreenRect();
+          EXPECT_TRUE(Inside(name, Inset(cell->object(), kSelectionRing)))
+              << label.text << " at " << Show(name) << " in " << Show(ui::PlacementOf(cell->object()).ScreenRect());
+          EXPECT_FALSE(name.Overlaps(picture)) << label.text << " at " << Show(name) << ", picture " << Show(picture);
+          EXPECT_GE(label.FittedSize(ui::PlacementOf(label.object()).size), kSmallestTypeShare * label.size)
+              << label.text;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
