@@ -1,8 +1,11 @@
 #include <array>
 
+#include "controls/camera_rig.h"
 #include "controls/item_bar.h"
 #include "controls/item_cell.h"
 #include "controls/item_tab.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -38,6 +41,31 @@ TEST(SandboxLayout, BarCellsShowWholeNamesInLargeTypeBelowTheirPicture) {
           EXPECT_FALSE(name.Overlaps(picture)) << label.text << " at " << Show(name) << ", picture " << Show(picture);
           EXPECT_GE(label.FittedSize(ui::PlacementOf(label.object()).size), kSmallestTypeShare * label.size)
               << label.text;
+        }
+      }
+    }
+  }
+}
+
+/// In no sprite, so that wherever it shows, the camera sees past the scenery.
+constexpr Color kBareColor{1, 0, 1, 1};
+
+TEST(SandboxLayout, SceneryFillsTheViewWhereverTheCameraGoes) {
+  for (const TestScene scene : {kPlovik, kKelmar}) {
+    for (const Vec2 screen : kScreens) {
+      SCOPED_TRACE(fmt::format("scene {} at {}x{}", static_cast<int>(scene), screen.x, screen.y));
+      Sandbox game(scene, {.screenSize = screen});
+      const auto rig = controls::CameraRig::Current();
+      const auto camera = Camera::Main();
+      camera->background = kBareColor;
+      for (const float size : {rig->minZoom, rig->maxZoom}) {
+        for (const Vec2 at : {Vec2{rig->minX, rig->minY}, Vec2{rig->minX, rig->maxY}, Vec2{rig->maxX, rig->minY},
+                              Vec2{rig->maxX, rig->maxY}}) {
+          camera->size = size;
+          camera->object().SetPosition(at);
+          const PixelBuffer picture = CaptureFrame();
+          const auto bare = std::ranges::count(picture.All(), Pixel::From(kBareColor));
+          EXPECT_EQ(bare, 0) << "size " << size << " at " << at.x << ", " << at.y << ", view " << Show(camera->View());
         }
       }
     }
