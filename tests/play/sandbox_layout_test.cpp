@@ -39,7 +39,7 @@ TEST(SandboxLayout, BarCellsShowWholeNamesInLargeTypeBelowTheirPicture) {
           EXPECT_TRUE(Inside(name, Inset(cell->object(), kSelectionRing)))
               << label.text << " at " << Show(name) << " in " << Show(ui::PlacementOf(cell->object()).ScreenRect());
           EXPECT_FALSE(name.Overlaps(picture)) << label.text << " at " << Show(name) << ", picture " << Show(picture);
-          EXPECT_GE(label.FittedSize(ui::PlacementOf(label.object()).size), kSmallestTypeShare * label.size)
+          EXPECT_GE(label.LaidOut(ui::PlacementOf(label.object()).size).size, kSmallestTypeShare * label.size)
               << label.text;
         }
       }
@@ -68,6 +68,79 @@ TEST(SandboxLayout, SceneryFillsTheViewWhereverTheCameraGoes) {
           EXPECT_EQ(bare, 0) << "size " << size << " at " << at.x << ", " << at.y << ", view " << Show(camera->View());
         }
       }
+    }
+  }
+}
+
+/// The least contrast of text that a player must read.
+constexpr float kReadableContrast = 4.5F;
+
+void ExpectReadable(const std::string& screen) {
+  for (const FaintText& faint : FaintTexts(kReadableContrast)) {
+    ADD_FAILURE() << screen << ": " << faint.text << " at " << Show(faint.writing) << " stands out by "
+                  << faint.contrast << " to 1";
+  }
+}
+
+TEST(SandboxLayout, TextsStandOutFromWhatLiesBehindThem) {
+  for (const Vec2 screen : kScreens) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    {
+      Sandbox game(kPlovik, {.screenSize = screen});
+      ExpectReadable("Plovik bar");
+      game.Tap(game.Screen({3, -0.8F}));  // on the floor
+      ASSERT_TRUE(game.Shows("INVALID LOCATION"));
+      ExpectReadable("Plovik toast");  // while it is at full strength, before it fades
+      game.Wait(1);
+      for (const char* panel : {"More", "Toolbox", "Rope", "Powers"}) {
+        game.Press(panel);
+        game.Wait(0.5F);
+        ExpectReadable(panel);
+        game.Press(panel);
+      }
+      game.Tap(game.Screen(game.Place("Dummy", {0, 2})->Position()));
+      game.Wait(0.5F);
+      ASSERT_TRUE(game.Shows("Properties"));
+      ExpectReadable("properties");
+      game.Press("More");
+      game.Press("Rate us");
+      game.Wait(0.5F);
+      ExpectReadable("rating");
+      game.Load(kPlovik);
+      game.Press("Help");
+      for (int page = 1; page <= 7; ++page) {
+        game.Wait(0.5F);
+        ExpectReadable(fmt::format("help page {}", page));
+        game.Press("Next");
+      }
+    }
+    {
+      Sandbox game(kKelmar, {.screenSize = screen});
+      game.Pick(game.Items().front().itemName);
+      game.Wait(0.3F);
+      game.Tap(game.Screen({3, -0.8F}));  // on the floor
+      ASSERT_TRUE(game.Shows("Invalid location"));
+      ExpectReadable("Kelmar toast");
+      game.Wait(1);
+      game.Press("Tab Titan");
+      ExpectReadable("Kelmar bar");
+      game.Press("Powers");
+      game.Wait(0.5F);
+      ExpectReadable("Kelmar powers");
+      game.Press("Help");
+      for (int page = 1; page <= 7; ++page) {
+        game.Wait(0.5F);
+        ExpectReadable(fmt::format("Kelmar help page {}", page));
+        game.Press("Next");
+      }
+    }
+    for (const TestScene menu : {kPlovikMenu, kKelmarMenu}) {
+      TestGame game(menu, {.screenSize = screen});
+      game.Wait(0.5F);
+      ExpectReadable(fmt::format("menu {}", static_cast<int>(menu)));
+      game.Press("Settings");
+      game.Wait(0.5F);
+      ExpectReadable(fmt::format("settings {}", static_cast<int>(menu)));
     }
   }
 }

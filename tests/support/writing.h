@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -22,3 +23,17 @@ engine::Rect Inset(const engine::Object& object, float border);
 /// Within half a pixel, for rounding: type may overrun its measure by a hundredth of its size.
 bool Inside(const engine::Rect& inner, const engine::Rect& outer);
 std::string Show(const engine::Rect& rect);
+
+/// A shown text that stands out too little from what lies behind it.
+struct FaintText {
+  std::string text;
+  /// Of its letters to what lies behind the faintest tenth of them: 1 to 21.
+  float contrast = 1;
+  engine::Rect writing;
+};
+/// The ratio of the lighter colour's luminance to the darker's, each plus a twentieth: 1 for the same, 21 for black and
+/// white.
+float Contrast(engine::Color a, engine::Color b);
+/// The texts now shown and uncovered whose contrast is below `least`. An outlined text is read against its outline;
+/// any other against the picture drawn without texts.
+std::vector<FaintText> FaintTexts(float least);
