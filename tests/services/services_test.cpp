@@ -172,5 +172,20 @@ TEST(LocalConsent, IsAskedOnceAndARefusalStopsTheRecording) {
   }
 }
 
+TEST(LocalConsent, ADamagedAnswerIsNamedAndThePlayerAskedAgain) {
+  for (const char* answer : {"true", "null", R"("")", R"("garbage")", "0", R"("Refused")"}) {
+    const TemporaryFolder saves;
+    std::ofstream(saves.Path() / "preferences.json") << R"({"consent": )" << answer << "}";
+    TestGame game({.dataFolder = saves.Path()});
+    game.RunFrames(3);
+    EXPECT_TRUE(game.Shows("No thanks")) << answer;
+    EXPECT_THAT(game.Warnings(), testing::Contains(testing::HasSubstr(R"("consent")"))) << answer;
+
+    game.Press("ConsentRefuse");
+    game.Wait(2.5F);
+    EXPECT_TRUE(adverts::Journal(saves.Path()).empty()) << answer;
+  }
+}
+
 }  // namespace
 }  // namespace services
