@@ -7,7 +7,8 @@ namespace engine {
 class Collider;
 
 /// Brings back dynamic bodies that have got behind the walls of a room: made there, or squeezed or teleported through.
-/// A body that would pass through that wall anyway is left alone.
+/// A body that would pass through that wall anyway may lie in it or beyond, but once a step carries it further out, it
+/// is laid back as well, unless joints tie it to something that the solver does not move (a trap to its mount).
 class Enclosure final : public Component {
  public:
   static void Describe(Class<Enclosure>& c);
