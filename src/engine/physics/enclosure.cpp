@@ -64,11 +64,11 @@ void BringBack(Body& body, const Wall& wall, bool passes) {
   body.component.SetVelocity(velocity - wall.inward * std::min(Dot(velocity, wall.inward), 0.0F));
 }
 
-/// A body that the wall would stop is brought back wherever it is. One that passes through may wait inside it, as an
-/// item does in its hatch, but not fly on through and out of the room.
-void KeepIn(Body& body, const Wall& wall) {
+/// A body that the wall would stop is brought back once its centre lies deeper than the slack. One that passes through
+/// may wait inside, as an item does in its hatch, but not be carried in by a step: it would be lost to sight.
+void KeepIn(Body& body, const Wall& wall, bool beyondSlack) {
   const bool passes = std::ranges::none_of(body.shapes, [&wall](const Shape* shape) { return Meets(*shape, wall); });
-  if (passes && (Dot(body.stepMove, wall.inward) >= 0 || IsTethered(body))) return;
+  if (passes ? Dot(body.stepMove, wall.inward) >= 0 || IsTethered(body) : !beyondSlack) return;
   BringBack(body, wall, passes);
 }
 
@@ -102,7 +102,8 @@ void Enclosure::OnStep() {
     if (body->solver == nullptr || !body->component.IsDynamic()) continue;
     const Vec2 center = physics::FromBox(body->solver->GetWorldCenter());
     for (const Wall& wall : walls) {
-      if (wall.DepthOf(center) > slack) KeepIn(*body, wall);
+      const float depth = wall.DepthOf(center);
+      if (depth > 0) KeepIn(*body, wall, depth > slack);
     }
   }
 }
