@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/clock.h"
 #include "engine/log.h"
@@ -37,6 +38,12 @@ void ReplaceFile(const fs::path& file, const std::string& contents) {
   fs::rename(draft, file);
 }
 
+/// Lets a map of texts be searched by a view, without a copy.
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
+
 class Store {
  public:
   Store() : file_(fs::absolute(Options().dataFolder / "preferences.json")) { Load(); }
@@ -44,7 +51,8 @@ class Store {
 
   const Value* Find(std::string_view key) {
     if (!inUse_.contains(key)) inUse_.emplace(key);
-    return values_.Find(key);
+    const auto slot = slots_.find(key);
+    return slot == slots_.end() ? nullptr : &values_.AsMap()[slot->second].second;
   }
   std::vector<std::string> KeysInUse() const { return {inUse_.begin(), inUse_.end()}; }
 
@@ -61,16 +69,22 @@ class Store {
   void Set(std::string_view key, Value value) {
     const Value* old = Find(key);
     if (old != nullptr ? *old == value : value.IsNull()) return;
+    Value::Map& entries = values_.AsMap();
     if (value.IsNull()) {
-      values_.Erase(key);
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(slots_.find(key)->second));
+      IndexSlots();
+    } else if (old != nullptr) {
+      entries[slots_.find(key)->second].second = std::move(value);
     } else {
-      values_.Set(key, std::move(value));
+      slots_.emplace(key, entries.size());
+      entries.emplace_back(key, std::move(value));
     }
     NoteChange();
   }
 
   void Clear() {
     values_ = Value::Map();
+    IndexSlots();
     NoteChange();
   }
 
@@ -98,6 +112,7 @@ class Store {
     if (fs::status(file_, ignored).type() == fs::file_type::not_found) return;
     try {
       values_ = Value::ParseFile(file_).AsMap();
+      IndexSlots();
       return;
     } catch (const std::exception& damage) {
       LogWarning(fmt::format("The save file is damaged, starting with defaults: {}", damage.what()));
@@ -119,12 +134,19 @@ class Store {
     damagedInPlace_ = false;
   }
 
+  /// Where each key stands in `values_`, so that a save of many keys is not searched from the start at each look-up.
+  void IndexSlots() {
+    slots_.clear();
+    for (size_t slot = 0; const auto& [key, value] : values_.AsMap()) slots_.emplace(key, slot++);
+  }
+
   void NoteChange() {
     if (!saveAt_) saveAt_ = UnscaledNow() + kSaveDelaySeconds;
   }
 
   fs::path file_;
   Value values_ = Value::Map();
+  std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> slots_;
   std::set<std::string, std::less<>> inUse_;
   std::set<std::string> misread_;
   std::optional<double> saveAt_;  // set while there are unsaved changes

@@ -1,8 +1,10 @@
 #include "engine/storage/preferences.h"
 
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 
@@ -99,6 +101,35 @@ TEST_F(Preferences, AProcessKilledWhileSavingLeavesAWholeFile) {
     waitpid(child, nullptr, 0);
     EXPECT_EQ(engine::Value::ParseFile(File()).At("bulk").AsText().size(), bulk.size());
   }
+}
+
+TEST_F(Preferences, AFileOfManyKeysLoadsAndSavesInTimeThatGrowsWithIt) {
+  constexpr int kKeys = 200'000;
+  // Quadratic reading or writing takes minutes here; a linear one well under a second, and a few under sanitizers.
+  constexpr auto kBound = std::chrono::seconds(20);
+  const auto key = [](int number) { return fmt::format("key{:06}", number); };
+  {
+    std::ofstream stream(File());
+    stream << "{\n";
+    for (int number = 0; number < kKeys; ++number) stream << fmt::format("  \"{}\": {},\n", key(number), number);
+    stream << "  \"last\": \"end\"\n}\n";
+  }
+
+  TestGame game(Launch());
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(prefs::GetInt(key(kKeys - 1)), kKeys - 1);
+  prefs::SetInt(key(7), -7);
+  prefs::SetInt("new", 1);
+  prefs::Delete("last");
+  ASSERT_TRUE(prefs::Save());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kBound);
+
+  const engine::Value::Map saved = engine::Value::ParseFile(File()).AsMap();
+  ASSERT_EQ(saved.size(), kKeys + 1U);
+  EXPECT_EQ(saved[7].first, key(7));
+  EXPECT_EQ(saved[7].second, -7);
+  EXPECT_EQ(saved[kKeys - 1].first, key(kKeys - 1));
+  EXPECT_EQ(saved.back().first, "new");
 }
 
 }  // namespace
