@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <unordered_map>
+
+#include "engine/storage/regular_file.h"
 
 namespace engine {
 
@@ -237,10 +238,7 @@ Value Value::Parse(std::string_view json, const std::string& source, Quote quote
 }
 
 Value Value::ParseFile(const std::filesystem::path& file, Quote quote) {
-  std::ifstream stream(file, std::ios::binary);
-  std::error_code ignored;
-  if (!stream || std::filesystem::is_directory(file, ignored)) throw DataError(file.string() + ": cannot be read");
-  return Parse(std::string(std::istreambuf_iterator<char>(stream), {}), file.string(), quote);
+  return Parse(ReadRegularFile(file), file.string(), quote);
 }
 
 std::string Value::ToJson(int indent) const {

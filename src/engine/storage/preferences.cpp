@@ -1,6 +1,8 @@
 #include "engine/storage/preferences.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,7 +32,17 @@ constexpr double kRetrySeconds = 1;
 void ReplaceFile(const fs::path& file, const std::string& contents) {
   fs::create_directories(file.parent_path());
   const fs::path draft = fs::path(file) += ".new";
-  const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(draft.c_str(), "wb"), &std::fclose);
+  // Not blocking, so that a pipe left in the draft's place fails at once instead of waiting for a reader.
+  constexpr mode_t kReadWriteForAll = 0666;  // less the user's mask
+  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, kReadWriteForAll);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), draft.string());
+  struct stat about {};
+  if (fstat(descriptor, &about) != 0 || !S_ISREG(about.st_mode)) {
+    close(descriptor);
+    throw std::runtime_error(draft.string() + ": not a regular file");
+  }
+  const std::unique_ptr<FILE, int (*)(FILE*)> stream(fdopen(descriptor, "wb"), &std::fclose);
+  if (!stream) close(descriptor);
   if (!stream || std::fwrite(contents.data(), 1, contents.size(), stream.get()) != contents.size() ||
       std::fflush(stream.get()) != 0 || fsync(fileno(stream.get())) != 0) {
     throw std::system_error(errno, std::generic_category(), draft.string());
