@@ -76,6 +76,12 @@ void LoadSceneNow(int index) {
   Guarded(nullptr, [index] { Swap(index); });
 }
 
+void LoadFirstScene(int index) {
+  if (index < 0 || index >= std::ssize(SceneList())) throw DataError(fmt::format("there is no scene {}", index));
+  PerRun<Scenes>().request = nullptr;
+  Swap(index);
+}
+
 void AdvanceSceneLoad() {
   const std::shared_ptr<SceneLoad> load = PerRun<Scenes>().request;
   if (!load) return;
