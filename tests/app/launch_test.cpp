@@ -4,10 +4,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
-#include <fstream>
-
-#include "app/launch.h"
 #include "engine/value.h"
+#include "support/changed_content.h"
 #include "support/child_process.h"
 #include "support/game_test.h"
 
@@ -15,33 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-/// Links every entry of `from` into `to`, but makes the folders on the way to `changed` anew, leaving it out.
-void Mirror(const fs::path& from, const fs::path& to, const fs::path& changed) {
-  fs::create_directories(to);
-  const fs::path first = *changed.begin();
-  for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-    const fs::path name = entry.path().filename();
-    if (name != first) {
-      fs::create_symlink(entry.path(), to / name);
-    } else if (entry.is_directory()) {
-      Mirror(entry.path(), to / name, changed.lexically_relative(first));
-    }
-  }
-}
-
-/// The shipped content, with one file written by the test.
-class ChangedContent {
- public:
-  ChangedContent(const fs::path& changed, std::string_view contents) {
-    Mirror(app::ContentFolder(), folder_.Path(), changed);
-    std::ofstream(folder_.Path() / changed) << contents;
-  }
-  const fs::path& Path() const { return folder_.Path(); }
-
- private:
-  TemporaryFolder folder_;
-};
 
 struct BrokenScene {
   const char* name;

@@ -77,7 +77,8 @@ void LoadSceneNow(int index) {
 }
 
 void LoadFirstScene(int index) {
-  if (index < 0 || index >= std::ssize(SceneList())) throw DataError(fmt::format("there is no scene {}", index));
+  const Value& list = ContentJson("data", "scenes");
+  if (index < 0 || index >= std::ssize(list.AsList())) list.Fail(fmt::format("there is no scene {}", index));
   PerRun<Scenes>().request = nullptr;
   Swap(index);
 }
