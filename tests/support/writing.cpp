@@ -10,6 +10,7 @@
 
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
@@ -35,25 +36,27 @@ Color Over(Color top, Color below) {
   return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
 }
 
-/// The child of `ancestor` that holds `object`.
-const Object* BranchOf(const Object& object, const Object& ancestor) {
-  const Object* branch = &object;
-  while (branch->Parent().get() != &ancestor) branch = branch->Parent().get();
-  return branch;
+void CollectInDrawingOrder(const ui::Node& node, std::vector<const Object*>& order) {
+  order.push_back(node.object);
+  node.ForEachChild(ui::PlacementOf(*node.object),
+                    [&](const ui::Node& child, const ui::Placement&) { CollectInDrawingOrder(child, order); });
 }
 
-/// Whether something that is no part of the text's own control lies over the middle of its writing: what lies outside
-/// its parent, or a later sibling's part, which is drawn in front of it.
+/// The objects of the interface from the first drawn to the last.
+std::vector<const Object*> DrawingOrder() {
+  std::vector<const Object*> order;
+  for (const ui::Canvas* canvas : ui::CanvasesInOrder()) CollectInDrawingOrder(ui::Node(canvas->object()), order);
+  return order;
+}
+
+/// Whether something that is no part of the text's own control is drawn over the middle of its writing. Only what takes
+/// touches counts, which leaves out washes and glows that let touches through.
 bool IsCovered(const ui::Text& text, const Rect& writing) {
   const Object* top = ui::TopObjectAt(writing.Center());
-  if (top == nullptr || text.object().IsWithin(*top)) return false;
-  const Ref<Object> parent = text.object().Parent();
-  if (!parent || !top->IsWithin(*parent)) return true;
-  const Object* shared = parent.get();
-  while (!top->IsWithin(*shared)) shared = shared->Parent().get();
-  const auto& siblings = shared->Children();
-  return std::ranges::find(siblings, BranchOf(*top, *shared)) >
-         std::ranges::find(siblings, BranchOf(text.object(), *shared));
+  const Object& own = text.object();
+  if (top == nullptr || own.IsWithin(*top) || top->IsWithin(own)) return false;
+  const std::vector<const Object*> order = DrawingOrder();
+  return std::ranges::find(order, top) > std::ranges::find(order, &own);
 }
 
 /// The pixels in which the scroll views and clipping frames round a text let it be drawn.
