@@ -72,16 +72,6 @@ TEST(SandboxLayout, SceneryFillsTheViewWhereverTheCameraGoes) {
   }
 }
 
-/// The least contrast of text that a player must read.
-constexpr float kReadableContrast = 4.5F;
-
-void ExpectReadable(const std::string& screen) {
-  for (const FaintText& faint : FaintTexts(kReadableContrast)) {
-    ADD_FAILURE() << screen << ": " << faint.text << " at " << Show(faint.writing) << " stands out by "
-                  << faint.contrast << " to 1";
-  }
-}
-
 TEST(SandboxLayout, TextsStandOutFromWhatLiesBehindThem) {
   for (const Vec2 screen : kScreens) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));

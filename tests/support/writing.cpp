@@ -1,6 +1,7 @@
 #include "support/writing.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
@@ -34,12 +36,41 @@ Color Over(Color top, Color below) {
   return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
 }
 
-/// Whether something that is no part of the text's own control lies over the middle of its writing.
+void CollectInDrawingOrder(const ui::Node& node, std::vector<const Object*>& order) {
+  order.push_back(node.object);
+  node.ForEachChild(ui::PlacementOf(*node.object),
+                    [&](const ui::Node& child, const ui::Placement&) { CollectInDrawingOrder(child, order); });
+}
+
+/// The objects of the interface from the first drawn to the last.
+std::vector<const Object*> DrawingOrder() {
+  std::vector<const Object*> order;
+  for (const ui::Canvas* canvas : ui::CanvasesInOrder()) CollectInDrawingOrder(ui::Node(canvas->object()), order);
+  return order;
+}
+
+/// Whether something that is no part of the text's own control is drawn over the middle of its writing. Only what takes
+/// touches counts, which leaves out washes and glows that let touches through.
 bool IsCovered(const ui::Text& text, const Rect& writing) {
   const Object* top = ui::TopObjectAt(writing.Center());
-  if (top == nullptr || text.object().IsWithin(*top)) return false;
-  const Ref<Object> parent = text.object().Parent();
-  return !(parent && top->IsWithin(*parent));
+  const Object& own = text.object();
+  if (top == nullptr || own.IsWithin(*top) || top->IsWithin(own)) return false;
+  const std::vector<const Object*> order = DrawingOrder();
+  return std::ranges::find(order, top) > std::ranges::find(order, &own);
+}
+
+/// The pixels in which the scroll views and clipping frames round a text let it be drawn.
+Rect UnclippedPart(const ui::Text& text, Rect writing) {
+  for (Ref<Object> above = text.object().Parent(); above; above = above->Parent()) {
+    const ui::Node node(*above);
+    if (node.clips) {
+      const Rect frame = ui::PlacementOf(*above).ScreenRect();
+      writing = {{std::max(writing.min.x, frame.min.x), std::max(writing.min.y, frame.min.y)},
+                 {std::min(writing.max.x, frame.max.x), std::min(writing.max.y, frame.max.y)}};
+    }
+    if (node.canvas != nullptr) break;  // a canvas is drawn on its own, unclipped
+  }
+  return writing;
 }
 
 }  // namespace
@@ -91,7 +122,7 @@ std::vector<FaintText> FaintTexts(float least) {
   const Rect screen{{}, behind.Size()};
   for (size_t i = 0; i < texts.size(); ++i) {
     const ui::Text& text = *texts[i];
-    const Rect writing = WritingOnScreen(text);
+    const Rect writing = UnclippedPart(text, WritingOnScreen(text));
     if (!writing.Overlaps(screen) || IsCovered(text, writing)) continue;
     const float alpha = ui::GroupEffectOn(&text.object()).alpha;
     std::vector<Color> inks;
@@ -101,6 +132,7 @@ std::vector<FaintText> FaintTexts(float least) {
     // Each colour on its own, so that the faintest stretch of a many-coloured text decides.
     float faintest = std::numeric_limits<float>::infinity();
     for (const Color ink : inks) {
+      if (ink.a <= 0) continue;  // drawn not at all, as a blinking caret between blinks
       const Color color = ink.WithAlpha(ink.a * alpha);
       std::vector<float> contrasts;
       if (text.outline > 0) {
@@ -122,4 +154,11 @@ std::vector<FaintText> FaintTexts(float least) {
     if (faintest < least) faint.push_back({text.PlainText(), faintest, writing});
   }
   return faint;
+}
+
+void ExpectReadable(const std::string& screen) {
+  for (const FaintText& faint : FaintTexts(kReadableContrast)) {
+    ADD_FAILURE() << screen << ": " << faint.text << " at " << Show(faint.writing) << " stands out by "
+                  << faint.contrast << " to 1";
+  }
 }

@@ -37,3 +37,8 @@ float Contrast(engine::Color a, engine::Color b);
 /// The texts now shown and uncovered whose contrast is below `least`. An outlined text is read against its outline;
 /// any other against the picture drawn without texts.
 std::vector<FaintText> FaintTexts(float least);
+
+/// The least contrast of text that a player must read.
+inline constexpr float kReadableContrast = 4.5F;
+/// Fails the test for each text now shown that stands out less than that; `screen` names what is shown.
+void ExpectReadable(const std::string& screen);

@@ -1,0 +1,241 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <functional>
+
+#include "controls/plovik/rate_controller.h"
+#include "controls/rewards.h"
+#include "creatures/titans/control_popup.h"
+#include "creatures/titans/titan.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/feed.h"
+#include "engine/storage/preferences.h"
+#include "fighters/ragdoll.h"
+#include "shell/ads/ads_intergration.h"
+#include "shell/ads/ads_interstitial.h"
+#include "shell/ads/reward_dialog_panel.h"
+#include "shell/car/car_controller.h"
+#include "shell/car/car_mode_manager.h"
+#include "support/adverts.h"
+#include "support/sandbox.h"
+#include "support/writing.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::array kScreens{Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}};
+
+/// A way through some of the game's screens, looking at each on the way.
+struct Visit {
+  const char* name;
+  std::function<void(const harness::GameOptions&)> play;
+};
+
+void PrintTo(const Visit& visit, std::ostream* out) { *out << visit.name; }
+
+/// Lets what has just opened settle, then reads it.
+void LookAt(TestGame& game, const std::string& screen) {
+  game.Wait(0.5F);
+  ExpectReadable(screen);
+}
+
+/// Taps the first locked item of the room, which asks whether to watch a video for it.
+void OpenRewardPanel(Sandbox& game) {
+  const auto lock = FindFirst<controls::RewardLock>();
+  Camera::Main()->object().SetPosition({lock->Position().x, 3});
+  game.Pick("Cone");
+  game.TapAt(lock->Position());
+}
+
+void OpenDialog(TestGame& game, const char* button, const char* screen, const char* close = "Close") {
+  game.Press(button);
+  LookAt(game, screen);
+  game.Press(close);
+  game.Wait(0.5F);
+}
+
+const Visit kVisits[] = {
+    {"start-up",
+     [](const harness::GameOptions& options) {
+       TestGame game(options);
+       game.Wait(1);
+       ExpectReadable("loading screen and consent sheet");
+       game.Wait(1.2F);
+       ASSERT_TRUE(game.Shows("Let's play"));
+       ExpectReadable("app-open card");
+       game.Press("CloseAd");
+       game.Press("ConsentAgree");
+       LookAt(game, "daily reward");
+       game.Press("Claim1");
+       LookAt(game, "daily reward, claimed");
+       game.Press("Video2");
+       ASSERT_TRUE(adverts::RewardedViewIsUp());
+       ExpectReadable("rewarded card");
+     }},
+    {"start screen",
+     [](const harness::GameOptions& options) {
+       TestGame game(kStart, options);
+       LookAt(game, "start screen");
+       OpenDialog(game, "Settings", "settings");
+       OpenDialog(game, "Rate", "rating");
+       OpenDialog(game, "Exit", "leaving", "Stay");
+       game.Press("Shop");
+       LookAt(game, "shop");
+       game.Press("FreeTab");
+       LookAt(game, "free shop");
+       game.Press("Unlock1");
+       adverts::CancelRewardedView(game);
+       ASSERT_TRUE(game.Shows("Claim reward failed!"));
+       ExpectReadable("shop toast");  // while it is at full strength, before it fades
+       game.Press("Unlock1");
+       adverts::CompleteRewardedView(game);
+       game.Wait(0.5F);
+       ASSERT_FALSE(FindObject("Unlock1"));
+       ExpectReadable("free shop, unlocked");
+     }},
+    {"advertisements",
+     [](const harness::GameOptions& options) {
+       TestGame game(kStart, options);
+       AdsIntergration::Instance()->interstitialController->TryShowAd();
+       game.RunFrames(2);
+       ASSERT_TRUE(game.Shows("Ad break"));
+       ExpectReadable("ad break notice");
+       ASSERT_TRUE(game.WaitUntil(adverts::InterstitialIsUp, 1));
+       ExpectReadable("interstitial card");
+       game.Press("CloseAd");
+       RewardDialogPanel::Instance()->AskForReward([](bool) {}, "a free toy");
+       LookAt(game, "reward dialog");
+     }},
+    {"birth prompt",
+     [](const harness::GameOptions& options) {
+       TestGame game(kStart, options);
+       game.Press("Plovik");
+       LookAt(game, "birth prompt counting down");
+       game.Wait(5);
+       ASSERT_TRUE(game.Shows("Confirm"));
+       ExpectReadable("birth prompt");
+       game.Press("Year");
+       ExpectReadable("birth prompt, the year chosen for typing over");
+       input::FeedText("19");
+       for (int blink = 0; blink < 2; ++blink) {  // the caret is seen every other half second
+         LookAt(game, "birth prompt, typing");
+       }
+       input::FeedText("87");
+       game.Press("Confirm");
+       ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("Loading"); }, 2));
+       ExpectReadable("loading a mode");
+     }},
+    {"car menu",
+     [](const harness::GameOptions& options) {
+       TestGame game(kCarMenu, options);
+       LookAt(game, "vehicles");
+       game.Press("Stages");
+       LookAt(game, "stages");
+       prefs::SetInt("Money", 0);
+       game.Press("Mars");
+       game.Press("Buy");
+       game.Wait(0.2F);
+       ASSERT_TRUE(game.Shows("Not enough coins!"));
+       ExpectReadable("car toast");
+     }},
+    {"car course",
+     [](const harness::GameOptions& options) {
+       TestGame game(kCarCourse, options);
+       LookAt(game, "course");
+       game.Press("Pause");
+       LookAt(game, "paused");
+       game.Press("Resume");
+       FindFirst<CarController>()->fuel = 0.1F;
+       ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("LOW FUEL"); }, 3));
+       ExpectReadable("low fuel");
+       CarModeManager::Instance()->StartGameOver();
+       ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("Game Over"); }, 4));
+       LookAt(game, "game over");
+       game.Press("Replay");
+       game.RunFrames(2);
+       CarModeManager::Instance()->ReachGoal = true;
+       CarModeManager::Instance()->StartGameOver();
+       ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("Game Complete!!"); }, 2));
+       LookAt(game, "game complete");
+     }},
+    {"Plovik screens",
+     [](const harness::GameOptions& options) {
+       Sandbox game(kPlovik, options);
+       game.Press("Pause");
+       LookAt(game, "Plovik paused");
+       game.Press("Pause");
+       FindFirst<Plovik::RateController>()->deltaTime += 600;
+       game.Wait(0.5F);
+       ASSERT_TRUE(game.Shows("Having fun?"));
+       ExpectReadable("Plovik rate prompt");
+       game.Press("Close");
+       OpenRewardPanel(game);
+       game.Wait(0.5F);
+       ASSERT_TRUE(game.Shows("Watch"));
+       ExpectReadable("Plovik reward panel");
+     }},
+    {"Kelmar screens",
+     [](const harness::GameOptions& options) {
+       Sandbox game(kKelmar, options);
+       OpenRewardPanel(game);
+       game.Wait(0.5F);
+       ASSERT_TRUE(game.Shows("Watch"));
+       ExpectReadable("Kelmar reward panel");
+       game.Press("Close");
+       Camera::Main()->object().SetPosition({0, 3});
+       game.Press("Home");
+       LookAt(game, "Kelmar leaving");
+       game.Press("Stay");
+
+       const auto fighter = game.Spawn("kelmar/ragdolls/human", {-4, 1.5})->Get<fighters::Ragdoll>();
+       game.Wait(1);
+       const Vec2 head = fighter->Head()->Position();
+       game.TapAt(head);
+       game.TapAt(head);
+       ASSERT_TRUE(FindObject("UnitPopup"));
+       LookAt(game, "unit control popup");
+       game.Press("Release");
+       game.Wait(0.5F);
+
+       game.Place("Cuckoo Colossus", {4, 1});
+       game.Wait(0.5F);
+       const Ref<titans::Titan> titan = FindAll<titans::Titan>().back();
+       game.Tap(game.Screen(titan->Figure().Position()));
+       game.RunFrames(2);
+       ASSERT_EQ(FindFirst<titans::ControlPopup>()->CurrentTitan, titan);
+       LookAt(game, "titan popup");
+     }},
+    {"Kelmar offer",
+     [](const harness::GameOptions& options) {
+       TestGame game(kKelmar, options);
+       prefs::SetInt("NewCharacterKM", 0);
+       game.Load(kKelmar);
+       game.Wait(0.5F);
+       ASSERT_TRUE(game.Shows("New titan!"));
+       ExpectReadable("titan offer");
+     }},
+    {"sandbox loading",
+     [](const harness::GameOptions& options) {
+       for (const TestScene menu : {kPlovikMenu, kKelmarMenu}) {
+         TestGame game(menu, options);
+         game.Wait(3.5F);
+         game.Press("Play");
+         game.Wait(0.5F);
+         ASSERT_TRUE(game.Shows("%"));
+         ExpectReadable(fmt::format("loading from menu {}", static_cast<int>(menu)));
+       }
+     }},
+};
+
+class ReadableScreens : public testing::TestWithParam<Visit> {};
+INSTANTIATE_TEST_SUITE_P(Everywhere, ReadableScreens, testing::ValuesIn(kVisits));
+
+TEST_P(ReadableScreens, TextsStandOutFromWhatLiesBehindThem) {
+  for (const Vec2 screen : kScreens) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    GetParam().play({.screenSize = screen});
+  }
+}
+
+}  // namespace
