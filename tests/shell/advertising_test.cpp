@@ -162,6 +162,30 @@ TEST(Interstitial, ComesOnItsTimerAndNeverHoldsThePlayerUp) {
   EXPECT_TRUE(FindObject("SettingsPanel"));
 }
 
+TEST(Cards, KeepTheBackKeyFromTheGameBelow) {
+  struct Case {
+    TestScene scene;
+    const char* opened;
+    /// Shown or not until the back key reaches the game.
+    const char* sign;
+  };
+  for (const auto& [scene, opened, sign] :
+       {Case{kCarCourse, "", "Paused"}, Case{kPlovik, "Help", "How to play"}, Case{kCarMenu, "", "Drive!"}}) {
+    SCOPED_TRACE(sign);
+    TestGame game(scene);
+    if (*opened != '\0') game.Press(opened);
+    const bool signShown = game.Shows(sign);
+    adverts::ShowInterstitial(game);
+    game.Key("Escape");
+    adverts::CloseInterstitial(game);
+    game.RunFrames(2);
+    EXPECT_EQ(game.Shows(sign), signShown);
+    EXPECT_EQ(TimeScale(), 1);
+    game.Key("Escape");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(sign) != signShown; }, 2)) << "the key reaches a bare game";
+  }
+}
+
 TEST(AppOpen, GreetsAReturnUnlessItIsFromTheGamesOwnAdvertisement) {
   TestGame game(kStart);
   const auto leaveAndReturn = [] {

@@ -111,7 +111,8 @@ bool IsGameCovered() {
 class Dispatcher {
  public:
   void Run() {
-    if (IsGameCovered()) TakeFingersFromTheGame();
+    const bool covered = IsGameCovered();
+    if (covered) TakeFingersFromTheGame();
     std::vector<Pointer> pointers;
     for (const input::Touch& touch : input::AllTouches()) {
       pointers.push_back({touch.id, touch.position, touch.delta, touch.position, TopObjectAt(touch.position)});
@@ -123,6 +124,8 @@ class Dispatcher {
     for (size_t i = 0; i < input::AllTouches().size(); ++i) Follow(input::AllTouches()[i], pointers[i], i == 0);
     TurnWheel();
     FollowKeys();
+    // A key is for what covers the game, as its fingers are: the game must not hear the back key behind a card.
+    if (covered) input::WithholdKeys();
   }
 
  private:
