@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/feed.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
@@ -198,10 +199,30 @@ TEST(AppOpen, GreetsAReturnUnlessItIsFromTheGamesOwnAdvertisement) {
   EXPECT_FALSE(services::HouseCard::Current());
 
   leaveAndReturn();
+  game.RunFrames(1);  // Only a touch after the card has been seen closes it.
   game.Press("CloseAd");
   Ads()->CanShowInter = true;
   EXPECT_FALSE(game.WaitUntil(adverts::InterstitialIsUp, 29));
   EXPECT_TRUE(game.WaitUntil(adverts::InterstitialIsUp, 2));
+}
+
+TEST(AppOpen, TheClickThatBringsTheGameBackDoesNotAlsoDismissIt) {
+  for (const char* spot : {"AppOpenCard", "CloseAd", "AdAction"}) {
+    SCOPED_TRACE(spot);
+    TestGame game(kStart);
+    game.Wait(0.5F);
+    SetAppPaused(true);
+    input::FeedFocusLost();
+    SetAppPaused(false);  // as the window does on the press that hands it the focus back
+    ASSERT_TRUE(services::HouseCard::Current());
+    const auto controls = game.Controls();
+    const auto control = std::ranges::find(controls, spot, &harness::Control::name);
+    ASSERT_NE(control, controls.end());
+    game.Tap(control->pixel);
+    EXPECT_TRUE(services::HouseCard::Current()) << "it went before anyone saw it";
+    game.Tap(control->pixel);
+    EXPECT_FALSE(services::HouseCard::Current());
+  }
 }
 
 TEST(Banner, CannotBeShownAgainInTheKelmarSandbox) {

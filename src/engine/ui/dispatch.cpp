@@ -128,6 +128,13 @@ class Dispatcher {
     if (covered) input::WithholdKeys();
   }
 
+  void Ignore(int id) {
+    if (const auto press = std::ranges::find(fingers_, id, &Press::Id); press != fingers_.end()) {
+      press->End(false);
+      fingers_.erase(press);
+    }
+  }
+
  private:
   struct KeyPress {
     std::string key;
@@ -158,11 +165,7 @@ class Dispatcher {
     for (const input::Touch& touch : input::AllTouches()) {
       if (input::IsWithheld(touch.id)) continue;
       input::Withhold(touch.id);
-      if (touch.Began()) continue;
-      if (const auto press = std::ranges::find(fingers_, touch.id, &Press::Id); press != fingers_.end()) {
-        press->End(false);
-        fingers_.erase(press);
-      }
+      if (!touch.Began()) Ignore(touch.id);
     }
   }
 
@@ -219,5 +222,7 @@ class Dispatcher {
 void DispatchInput() {
   Guarded(nullptr, [] { PerRun<Dispatcher>().Run(); });
 }
+
+void IgnoreFinger(int id) { PerRun<Dispatcher>().Ignore(id); }
 
 }  // namespace engine::ui
