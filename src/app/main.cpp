@@ -20,7 +20,7 @@ void Play(engine::RuntimeOptions options, const std::filesystem::path& configFil
   engine::Window window("Tumbleyard", "dummy/head");
   const engine::AudioDevice audio(options.contentFolder.parent_path() / "sounds");
   app::Launch(configFile);
-  engine::LoadSceneNow(0);
+  engine::LoadFirstScene(0);
   window.Run(runtime);
 }
 

@@ -24,6 +24,7 @@ void Tutorial::Describe(Class<Tutorial>& c) {
 
 void Tutorial::TurnTo(int page) {
   const int pages = static_cast<int>(markers.size());
+  if (pages == 0) return;  // content without pages; nothing to turn to
   currentIndex = (page + pages) % pages;
   OpenTutorialIndex(currentIndex, 0);
 }

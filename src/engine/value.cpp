@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/storage/regular_file.h"
 
 namespace engine {
 
@@ -13,27 +16,12 @@ using Json = nlohmann::ordered_json;
 
 class JsonConverter {
  public:
-  static Value From(const Json& json, const std::string& source, const std::string& path, int depth) {
-    if (depth > kDeepest) throw DataError(source + ": nested too deeply");
-    Value value;
-    if (json.is_boolean()) {
-      value = json.get<bool>();
-    } else if (json.is_number()) {
-      value = json.get<double>();
-    } else if (json.is_string()) {
-      value = json.get<std::string>();
-    } else if (json.is_array()) {
-      Value::List list;
-      for (const Json& entry : json) list.push_back(From(entry, source, path + Label(entry, list.size()), depth + 1));
-      value = std::move(list);
-    } else if (json.is_object()) {
-      Value::Map map;
-      for (const auto& [key, entry] : json.items()) {
-        map.emplace_back(key, From(entry, source, path.empty() ? key : path + "." + key, depth + 1));
-      }
-      value = std::move(map);
-    }
-    value.place_ = std::make_shared<const std::string>(path.empty() ? source : source + ": " + path);
+  /// Reads JSON text straight into values, then marks where each was read.
+  static Value Read(std::string_view json, const std::string& source, Value::Quote quote) {
+    Builder builder(source);
+    Json::sax_parse(json, &builder);
+    Value value = builder.Take();
+    MarkPlaces(value, source, "", quote);
     return value;
   }
 
@@ -47,7 +35,17 @@ class JsonConverter {
       for (const Value& entry : value.AsList()) json.push_back(To(entry));
     } else if (value.IsMap()) {
       json = Json::object();
-      for (const auto& [key, entry] : value.AsMap()) json[key] = To(entry);
+      // The library's ordered object looks every key up from its first, so it is filled in place instead.
+      auto& entries = static_cast<Json::object_t::Container&>(json.get_ref<Json::object_t&>());
+      KeyIndex index;
+      for (const auto& [key, entry] : value.AsMap()) {
+        if (const auto slot = index.Find(key, entries)) {
+          entries[*slot].second = To(entry);
+        } else {
+          index.Add(key, entries.size(), entries);
+          entries.emplace_back(key, To(entry));
+        }
+      }
     }
     return json;
   }
@@ -55,10 +53,134 @@ class JsonConverter {
  private:
   static constexpr int kDeepest = 100;
 
-  /// A list entry is easier to find by its name than by its number.
-  static std::string Label(const Json& entry, size_t index) {
-    const bool named = entry.is_object() && entry.contains("name") && entry["name"].is_string();
-    return "[" + (named ? entry["name"].get<std::string>() : std::to_string(index)) + "]";
+  /// Where the keys of one map stand: looked for one by one while the map is small, by a hash once it is large, so
+  /// that neither reading nor writing a file of many keys is quadratic. A key met again keeps its first place.
+  class KeyIndex {
+   public:
+    template <class Entries>
+    std::optional<size_t> Find(const std::string& key, const Entries& entries) const {
+      if (!hashed_.empty()) {
+        const auto found = hashed_.find(key);
+        return found == hashed_.end() ? std::nullopt : std::optional(found->second);
+      }
+      for (size_t slot = 0; slot < entries.size(); ++slot) {
+        if (entries[slot].first == key) return slot;
+      }
+      return std::nullopt;
+    }
+
+    template <class Entries>
+    void Add(const std::string& key, size_t slot, const Entries& entries) {
+      if (hashed_.empty() && slot < kLinearLimit) return;
+      if (hashed_.empty()) {
+        for (size_t earlier = 0; earlier < slot; ++earlier) hashed_.emplace(entries[earlier].first, earlier);
+      }
+      hashed_.emplace(key, slot);
+    }
+
+   private:
+    static constexpr size_t kLinearLimit = 32;
+
+    std::unordered_map<std::string, size_t> hashed_;
+  };
+
+  /// Takes the parser's events. Each open list or map is a level of `open_`.
+  class Builder {
+   public:
+    explicit Builder(const std::string& source) : source_(source) {}
+
+    Value Take() { return std::move(done_); }
+
+    bool null() { return Add(Value()); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(static_cast<double>(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(static_cast<double>(value)); }
+    bool number_float(Json::number_float_t value, const std::string& /*text*/) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& /*value*/) { return Add(Value()); }
+    bool start_object(size_t /*size*/) { return Open(Value::Map()); }
+    bool start_array(size_t /*size*/) { return Open(Value::List()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& key) {
+      Level& level = open_.back();
+      Value::Map& map = level.value.AsMap();
+      if (const auto slot = level.keys.Find(key, map)) {
+        level.slot = *slot;
+      } else {
+        level.slot = map.size();
+        level.keys.Add(key, map.size(), map);
+        map.emplace_back(std::move(key), Value());
+      }
+      return true;
+    }
+
+    template <class Exception>
+    [[noreturn]] bool parse_error(size_t /*position*/, const std::string& /*token*/, const Exception& error) {
+      throw error;
+    }
+
+   private:
+    struct Level {
+      Value value;
+      KeyIndex keys;
+      size_t slot = 0;  // of the map's entry whose value comes next
+    };
+
+    bool Open(Value empty) {
+      CheckDepth();
+      open_.push_back({std::move(empty)});
+      return true;
+    }
+
+    bool Close() {
+      Value value = std::move(open_.back().value);
+      open_.pop_back();
+      Put(std::move(value));
+      return true;
+    }
+
+    bool Add(Value value) {
+      CheckDepth();
+      Put(std::move(value));
+      return true;
+    }
+
+    void CheckDepth() const {
+      if (std::ssize(open_) > kDeepest) throw DataError(source_ + ": nested too deeply");
+    }
+
+    void Put(Value value) {
+      if (open_.empty()) {
+        done_ = std::move(value);
+      } else if (Level& level = open_.back(); level.value.IsList()) {
+        level.value.AsList().push_back(std::move(value));
+      } else {
+        level.value.AsMap()[level.slot].second = std::move(value);
+      }
+    }
+
+    const std::string& source_;
+    std::vector<Level> open_;
+    Value done_;
+  };
+
+  static void MarkPlaces(Value& value, const std::string& source, const std::string& path, Value::Quote quote) {
+    value.place_ = std::make_shared<const Value::Place>(path.empty() ? source : source + ": " + path, quote);
+    if (value.IsList()) {
+      for (size_t index = 0; Value & entry : value.AsList()) {
+        MarkPlaces(entry, source, path + Label(entry, index++, quote), quote);
+      }
+    } else if (value.IsMap()) {
+      for (auto& [key, entry] : value.AsMap()) MarkPlaces(entry, source, path.empty() ? key : path + "." + key, quote);
+    }
+  }
+
+  /// A list entry is easier to find by its name than by its number, where the name may be quoted.
+  static std::string Label(const Value& entry, size_t index, Value::Quote quote) {
+    const Value* name = quote == Value::Quote::kWhatWasRead && entry.IsMap() ? entry.Find("name") : nullptr;
+    return "[" + (name != nullptr && name->IsText() ? name->AsText() : std::to_string(index)) + "]";
   }
 
   /// Whole numbers print without a fraction, and a float's 0.1 as 0.1.
@@ -73,10 +195,17 @@ class JsonConverter {
 
 namespace {
 
+constexpr size_t kLongestQuote = 60;
+
+/// What a message about `value` may say of it.
+std::string FoundText(const Value& value) {
+  return value.MayQuote() ? fmt::format(", found {:.{}}", value.ToJson(), kLongestQuote) : std::string();
+}
+
 template <class T, class Data>
 auto& Expect(const Value& value, Data& data, std::string_view kind) {
   auto* held = std::get_if<T>(&data);
-  if (held == nullptr) value.Fail(fmt::format("expected {}, found {:.60}", kind, value.ToJson()));
+  if (held == nullptr) value.Fail(fmt::format("expected {}{}", kind, FoundText(value)));
   return *held;
 }
 
@@ -99,7 +228,7 @@ Value::~Value() = default;
 
 Value Value::Parse(std::string_view json, const std::string& source, Quote quote) {
   try {
-    return JsonConverter::From(Json::parse(json), source, "", 0);
+    return JsonConverter::Read(json, source, quote);
   } catch (const Json::exception& error) {
     std::string_view message = error.what();  // starts with the library's own code in brackets
     message.remove_prefix(message.find(']') + 1);
@@ -109,10 +238,7 @@ Value Value::Parse(std::string_view json, const std::string& source, Quote quote
 }
 
 Value Value::ParseFile(const std::filesystem::path& file, Quote quote) {
-  std::ifstream stream(file, std::ios::binary);
-  std::error_code ignored;
-  if (!stream || std::filesystem::is_directory(file, ignored)) throw DataError(file.string() + ": cannot be read");
-  return Parse(std::string(std::istreambuf_iterator<char>(stream), {}), file.string(), quote);
+  return Parse(ReadRegularFile(file), file.string(), quote);
 }
 
 std::string Value::ToJson(int indent) const {
@@ -129,7 +255,7 @@ Value::Map& Value::AsMap() { return Expect<Map>(*this, data_, "a map"); }
 
 int Value::AsInt() const {
   const double number = AsDouble();
-  if (number != std::floor(number)) Fail("expected a whole number, found " + ToJson());
+  if (number != std::floor(number)) Fail("expected a whole number" + FoundText(*this));
   if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) Fail("number out of range");
   return static_cast<int>(number);
 }
@@ -166,15 +292,23 @@ void Value::Erase(std::string_view key) {
 }
 
 void Value::AllowOnly(std::initializer_list<std::string_view> keys) const {
-  for (const auto& [key, entry] : AsMap()) {
-    if (std::ranges::find(keys, key) == keys.end()) {
-      entry.Fail(fmt::format("unknown key \"{}\" (known: {})", key, fmt::join(keys, ", ")));
-    }
+  const Map& map = AsMap();
+  for (size_t index = 0; index < map.size(); ++index) {
+    const std::string& key = map[index].first;
+    if (std::ranges::find(keys, key) != keys.end()) continue;
+    const std::string known = fmt::format("(known: {})", fmt::join(keys, ", "));
+    FailAtEntry(index, MayQuote() ? fmt::format("unknown key \"{}\" {}", key, known) : "unknown key " + known);
   }
 }
 
 void Value::Fail(std::string_view problem) const {
-  throw DataError(place_ ? fmt::format("{}: {}", *place_, problem) : std::string(problem));
+  throw DataError(place_ ? fmt::format("{}: {}", place_->name, problem) : std::string(problem));
+}
+
+void Value::FailAtEntry(size_t index, std::string_view problem) const {
+  const Map& map = AsMap();
+  if (MayQuote()) map.at(index).second.Fail(problem);
+  Fail(fmt::format("entry {}: {}", index + 1, problem));
 }
 
 bool Value::operator==(const Value& other) const { return data_ == other.data_; }

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <array>
 
 #include "engine/ui/frame.h"
@@ -7,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "gridsandbox/screens/item_update_element.h"
 #include "support/grid_room.h"
+#include "support/writing.h"
 
 using namespace engine;
 
@@ -16,34 +15,6 @@ namespace {
 /// and the plain outline of an upgrade card.
 constexpr float kSelectionRing = 14;
 constexpr float kOutline = 5;
-
-/// Half a pixel, for rounding: type may overrun its measure by a hundredth of its size.
-constexpr float kSlack = 0.5F;
-
-/// A rectangle in an object's own reference units, measured from its centre, as the pixels it covers.
-Rect OnScreen(const Object& object, const Rect& local) {
-  const Pose pose = ui::PlacementOf(object).pose;
-  return Rect::Spanning(pose.ToOuter(local.min), pose.ToOuter(local.max))
-      .Including(pose.ToOuter({local.min.x, local.max.y}))
-      .Including(pose.ToOuter({local.max.x, local.min.y}));
-}
-
-Rect WritingOnScreen(const ui::Text& text) {
-  return OnScreen(text.object(), text.WritingRect(ui::PlacementOf(text.object()).size));
-}
-
-Rect Inset(const Object& object, float border) {
-  return OnScreen(object, Rect::Around({}, ui::PlacementOf(object).size - Vec2(2 * border, 2 * border)));
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
-         inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
-}
-
-std::string Show(const Rect& rect) {
-  return fmt::format("({:.1f}, {:.1f})-({:.1f}, {:.1f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
-}
 
 /// Every text of the cell fits its own frame and keeps clear of the others, the name keeps clear of the border, and
 /// the stars keep clear of the picture and the name.

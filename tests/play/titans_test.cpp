@@ -17,6 +17,7 @@
 #include "fighters/kelmar/ragdoll_controller.h"
 #include "gridsandbox/guns/lazer_beam.h"
 #include "gridsandbox/spawn_item_controller.h"
+#include "gridsandbox/traps/whirling_traps.h"
 #include "support/grid_room.h"
 #include "support/sandbox.h"
 
@@ -459,6 +460,24 @@ TEST(Titans, InTheEditPhaseATapDrivesOneAndAHoldCarriesItToTheBin) {
   game->Up(0);
   EXPECT_TRUE(game->WaitUntil([&] { return !titan; }, 1));
   EXPECT_TRUE(game.TitanControls().empty());
+}
+
+TEST(Titans, TheWindSkillBlowsAHomingBallAboutButNotThroughTheFloorAndWall) {
+  Arena game(kGridRoom);
+  ASSERT_TRUE(game.Room().Place("Homing Ball", localization::bottom, -2.7F));
+  game->Wait(4);  // Out of its hatch, beside the titan and below its middle.
+  const auto ball = FindFirst<SoulEaterCotroller>()->ball;
+  const Vec2 resting = ball->Position();
+  const auto titan = game.Drive("Lord Lighthouse", 0);
+  ASSERT_GT(titan->Figure().Position().y, resting.y);
+
+  game->Press("Skill");
+  ASSERT_TRUE(game->WaitUntil([&] { return !titan->isAttack; }, 5));
+  game->Wait(1);
+  const Vec2 at = ball->Position();
+  EXPECT_GT(at.x, -GridRoom::kWall) << at.x;
+  EXPECT_GT(at.y, GridRoom::kFloor) << at.y;
+  EXPECT_GT(Distance(at, resting), 1) << "the wind must have moved it";
 }
 
 TEST(Titans, TheHintIsRetiredForAllTitansOfOneName) {

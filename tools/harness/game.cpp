@@ -33,6 +33,7 @@ void CheckFinger(int finger) {
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
   if (options_.dataFolder.empty()) options_.dataFolder = ownDataFolder_.emplace().Path();
+  if (options_.contentFolder.empty()) options_.contentFolder = app::ContentFolder();
   engine::SetLogSink([this](engine::LogLevel level, std::string_view message) {
     constexpr const char* kLabels[] = {"info", "warning", "error"};
     if (level == engine::LogLevel::kError) errors_.emplace_back(message);
@@ -40,13 +41,13 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     if (options_.echoLog) fmt::print(stderr, "{}: {}\n", kLabels[static_cast<int>(level)], message);
   });
   try {
-    runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.contentFolder = app::ContentFolder(),
+    runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.contentFolder = options_.contentFolder,
                                                                         .dataFolder = options_.dataFolder,
                                                                         .seed = options_.seed,
                                                                         .screenSize = options_.screenSize,
                                                                         .date = options_.date});
     app::Launch(options_.configFile);
-    if (options_.firstScene) engine::LoadSceneNow(*options_.firstScene);
+    if (options_.firstScene) engine::LoadFirstScene(*options_.firstScene);
   } catch (...) {
     Close();
     throw;

@@ -16,6 +16,8 @@ struct GameOptions {
   uint64_t seed = 1;
   /// Where saves go; a fresh temporary folder, removed afterwards, when empty.
   std::filesystem::path dataFolder;
+  /// The content; the shipped one when empty.
+  std::filesystem::path contentFolder;
   /// The services' settings; none when empty.
   std::filesystem::path configFile;
   std::optional<engine::Date> date;

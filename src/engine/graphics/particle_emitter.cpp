@@ -15,6 +15,8 @@ namespace {
 
 /// How far off a surface a particle is put back, so that its next move starts outside.
 constexpr float kSkin = 0.01F;
+/// Normals this close belong to one face.
+constexpr float kSameFace = 0.999F;
 /// Pictures seldom fill the corners of their rectangles.
 constexpr float kSpriteCover = 0.8F;
 
@@ -57,8 +59,10 @@ class RayBudget {
   /// 0 grants every test.
   void Plan(int budget, std::vector<int>& waits) {
     left_ = budget > 0 ? budget : kUnlimited;
+    rounds_ = 0;
     if (budget <= 0) return;
     threshold_ = 0;
+    rounds_ = static_cast<int>((std::ssize(waits) + budget - 1) / budget);
     if (std::ssize(waits) > budget) {
       const auto last = waits.begin() + (budget - 1);
       std::ranges::nth_element(waits, last, std::greater{});
@@ -76,10 +80,14 @@ class RayBudget {
     return true;
   }
 
+  /// About how many frames a particle waits between its tests; 0 when none waits.
+  int Rounds() const { return rounds_ > 1 ? rounds_ : 0; }
+
  private:
   static constexpr int kUnlimited = -1;
 
   int left_ = kUnlimited;
+  int rounds_ = 0;
   int threshold_ = 0;
   int ties_ = 0;
 };
@@ -314,11 +322,16 @@ void ParticleEmitter::Collide(Particle& particle) {
     return;
   }
   const Vec2 from = std::exchange(particle.testedAt, particle.position);
-  particle.untested = 0;
+  const auto frames = static_cast<float>(std::exchange(particle.untested, 0) + 1);
   QueryFilter filter = QueryFilter::Solid(collidesWith);
   if (carrier_) filter = filter.Ignoring(carrier_->object());
-  const std::optional<RayHit> surface = FirstSurface(from, particle.position, filter);
+  // Under a budget the same ray looks on, as far as the particle goes before its next turn, for what lies ahead.
+  const auto rounds = static_cast<float>(PerRun<RayBudget>().Rounds());
+  const Vec2 way = particle.position - from;
+  const std::optional<RayHit> surface = FirstSurface(from, particle.position + way * (rounds / frames), filter);
   if (!surface) return;
+  Remember(*surface);
+  if (surface->distance > way.Length()) return;
 
   const Ref<RigidBody> body = surface->collider->Body();
   Object& struck = body ? body->object() : surface->collider->object();
@@ -333,6 +346,26 @@ void ParticleEmitter::Collide(Particle& particle) {
   particle.velocity = (particle.velocity - into) * (1 - friction) - into * bounce;
   particle.spin *= bounce;
   if (dieOnHit) particle.age = particle.life;
+}
+
+void ParticleEmitter::Remember(const RayHit& surface) {
+  auto same = std::ranges::find_if(surfaces_, [&surface](const Surface& each) {
+    return each.collider == surface.collider && Dot(each.normal, surface.normal) > kSameFace;
+  });
+  if (same == surfaces_.end() && surfaces_.size() == kSurfacesKept) same = surfaces_.begin();
+  if (same != surfaces_.end()) surfaces_.erase(same);
+  surfaces_.push_back({surface.collider, surface.point, surface.normal});
+}
+
+Vec2 ParticleEmitter::DrawnAt(const Particle& particle) const {
+  if (particle.untested == 0) return particle.position;
+  for (const Surface& surface : surfaces_) {
+    const float depth = Dot(surface.point - particle.position, surface.normal);
+    if (depth > 0 && surface.collider && surface.collider->Contains(particle.position)) {
+      return particle.position + surface.normal * (depth + kSkin);
+    }
+  }
+  return particle.position;
 }
 
 void ParticleEmitter::ReportHits() {
@@ -357,9 +390,10 @@ void ParticleEmitter::Draw(Painter& painter, const Pose& pose) const {
     const float angle = stretch > 0 ? particle.velocity.Angle() : particle.angle;
     // Serves as a random number that lasts; the id tells apart emitters whose particles all live equally long.
     const float rank = static_cast<float>(std::fmod(particle.life * kLifeScatter + Id() * kIdScatter, 1.0));
-    const float screens = view.Contains(particle.position) ? width * length / (view.Size().x * view.Size().y) : 0;
+    const Vec2 at = DrawnAt(particle);
+    const float screens = view.Contains(at) ? width * length / (view.Size().x * view.Size().y) : 0;
     if (!PerRun<SmokeBudget>().Admits(screens, rank)) continue;
-    painter.DrawSprite(sprite, {particle.position, angle, Vec2{length, width} / spriteWidth},
+    painter.DrawSprite(sprite, {at, angle, Vec2{length, width} / spriteWidth},
                        color * particle.color * ColorAt(colorOverLife, share));
   }
 }

@@ -10,6 +10,7 @@
 namespace engine {
 
 class RigidBody;
+struct RayHit;
 
 /// A number drawn anew for each particle. In content: one number, or [low, high].
 struct FloatRange {
@@ -168,10 +169,24 @@ class ParticleEmitter : public Renderer {
   bool Collides() const { return collidesWith.bits != 0 && !localSpace; }
   /// Tests the way from where the particle was last tested, when the frame's budget allows.
   void Collide(Particle& particle);
+  void Remember(const RayHit& surface);
+  /// A particle that waits for its test is drawn out of the surfaces that the others have met or seen ahead, since
+  /// it keeps flying meanwhile.
+  Vec2 DrawnAt(const Particle& particle) const;
   void ReportHits();
+
+  /// A face of a collider, seen from outside.
+  struct Surface {
+    Ref<Collider> collider;
+    Vec2 point;
+    Vec2 normal;
+  };
+  static constexpr size_t kSurfacesKept = 4;
 
   std::vector<Particle> particles_;
   std::vector<ParticleHit> hits_;
+  /// The latest last.
+  std::vector<Surface> surfaces_;
   Ref<RigidBody> carrier_;
   /// Seconds into the pass; below 0 during the delay.
   float passTime_ = 0;

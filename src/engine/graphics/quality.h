@@ -10,7 +10,8 @@ struct GraphicsQuality {
   int maxScreenHeight = 0;
   /// How many particles may test their path against the world in a frame, all emitters together; 0 means no limit.
   /// The rest move on untested, and test the whole way from where they were last tested when their turn comes, the
-  /// longest waiting first. So nothing is flown through, but a hit may arrive a few frames late.
+  /// longest waiting first. So nothing is flown through, but a hit may arrive a few frames late. Meanwhile a waiting
+  /// particle is drawn clear of the surfaces that its emitter's others have met or seen ahead.
   int particleRays = 0;
 };
 

@@ -3,18 +3,16 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "engine/graphics/sdl_handles.h"
+#include "engine/storage/regular_file.h"
 #include "engine/value.h"
 
 namespace engine {
 
 SvgPicture::SvgPicture(const std::filesystem::path& file) : file_(file.string()) {
-  std::ostringstream contents;
-  contents << std::ifstream(file).rdbuf();
-  text_ = contents.str();
+  text_ = ReadRegularFile(file);
   rootBegin_ = text_.find("<svg");
   rootEnd_ = text_.find('>', rootBegin_);
   if (rootEnd_ == std::string::npos) Fail("has no <svg> element");

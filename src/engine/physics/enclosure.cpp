@@ -1,5 +1,6 @@
 #include "engine/physics/enclosure.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/physics/collider.h"
@@ -32,17 +33,43 @@ std::array<Wall, 4> WallsOf(const Enclosure& room) {
            {*room.floor, room.floor->Bounds().max, kUp}}};
 }
 
-/// Lays the body against the wall's face, if the wall would have stopped it.
-void BringBack(Body& body, const Wall& wall) {
+bool IsSolid(const Shape& shape) { return !shape.collider.IsTrigger(); }
+
+bool Meets(const Shape& shape, const Wall& wall) {
+  return IsSolid(shape) && Space::Get().MayMeet(shape, Shape::Of(wall.collider));
+}
+
+/// Whether joints tie it, directly or through other bodies, to one that the solver does not move: a trap's chain to
+/// its mount, which takes it into its hatch and out again.
+bool IsTethered(const Body& body) {
+  std::vector<const b2Body*> open{body.solver};
+  for (size_t i = 0; i < open.size(); ++i) {
+    for (const b2JointEdge* edge = open[i]->GetJointList(); edge != nullptr; edge = edge->next) {
+      if (edge->other->GetType() != b2_dynamicBody) return true;
+      if (std::ranges::find(open, edge->other) == open.end()) open.push_back(edge->other);
+    }
+  }
+  return false;
+}
+
+/// Lays the body against the wall's face, by the shapes that the wall stops, or by all of them when it stops none.
+void BringBack(Body& body, const Wall& wall, bool passes) {
   float depth = 0;
   for (const Shape* shape : body.shapes) {
-    if (shape->collider.IsTrigger() || !Space::Get().MayMeet(*shape, Shape::Of(wall.collider))) continue;
-    depth = std::max(depth, wall.DepthOf(shape->collider.Bounds()));
+    if (passes ? IsSolid(*shape) : Meets(*shape, wall)) depth = std::max(depth, wall.DepthOf(shape->collider.Bounds()));
   }
   if (depth == 0) return;
   body.object().Translate(wall.inward * depth);
   const Vec2 velocity = body.component.Velocity();
   body.component.SetVelocity(velocity - wall.inward * std::min(Dot(velocity, wall.inward), 0.0F));
+}
+
+/// A body that the wall would stop is brought back once its centre lies deeper than the slack. One that passes through
+/// may wait inside, as an item does in its hatch, but not be carried in by a step: it would be lost to sight.
+void KeepIn(Body& body, const Wall& wall, bool beyondSlack) {
+  const bool passes = std::ranges::none_of(body.shapes, [&wall](const Shape* shape) { return Meets(*shape, wall); });
+  if (passes ? Dot(body.stepMove, wall.inward) >= 0 || IsTethered(body) : !beyondSlack) return;
+  BringBack(body, wall, passes);
 }
 
 }  // namespace
@@ -75,7 +102,8 @@ void Enclosure::OnStep() {
     if (body->solver == nullptr || !body->component.IsDynamic()) continue;
     const Vec2 center = physics::FromBox(body->solver->GetWorldCenter());
     for (const Wall& wall : walls) {
-      if (wall.DepthOf(center) > slack) BringBack(*body, wall);
+      const float depth = wall.DepthOf(center);
+      if (depth > 0) KeepIn(*body, wall, depth > slack);
     }
   }
 }

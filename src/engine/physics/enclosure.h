@@ -7,7 +7,8 @@ namespace engine {
 class Collider;
 
 /// Brings back dynamic bodies that have got behind the walls of a room: made there, or squeezed or teleported through.
-/// A body that would pass through that wall anyway is left alone.
+/// A body that would pass through that wall anyway may lie in it or beyond, but once a step carries its centre further
+/// in, it is laid back as well, unless joints tie it to something that the solver does not move (a trap to its mount).
 class Enclosure final : public Component {
  public:
   static void Describe(Class<Enclosure>& c);
@@ -17,7 +18,7 @@ class Enclosure final : public Component {
   Ref<Collider> right;
   Ref<Collider> floor;
   Ref<Collider> ceiling;
-  /// How deep in a wall a body's centre may be.
+  /// How deep in a wall the centre of a body that the wall stops may be.
   float slack = 0.5F;
 
   /// Moves a whole tree by just as much as brings its solid colliders out of the walls, so that its joints stay at

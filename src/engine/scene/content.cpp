@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
 #include <map>
 
 #include "engine/per_run.h"
 #include "engine/runtime.h"
+#include "engine/storage/regular_file.h"
 
 namespace engine {
 namespace {
@@ -69,8 +69,7 @@ const Value& ContentJson(std::string_view kind, const Value& name) {
     return *slot->second;
   }
   try {
-    std::ifstream stream(ContentFile(kind, name, ".json"));
-    Value value = Value::Parse(std::string(std::istreambuf_iterator<char>(stream), {}), key);
+    Value value = Value::Parse(ReadRegularFile(ContentFile(kind, name, ".json")), key);
     ResolveIncludes(value);
     return slot->second.emplace(std::move(value));
   } catch (const DataError&) {

@@ -27,6 +27,9 @@ void LoadScene(std::string_view name);
 std::shared_ptr<SceneLoad> LoadSceneAsync(int index);
 /// Loads at once. Only between frames, as at launch.
 void LoadSceneNow(int index);
+/// The same for a run's first scene, which has nothing to fall back on: throws `DataError` naming the file when the
+/// scene cannot be read or built, rather than leaving an empty world.
+void LoadFirstScene(int index);
 
 /// -1 and empty before the first load.
 int ActiveSceneIndex();

@@ -76,6 +76,13 @@ void LoadSceneNow(int index) {
   Guarded(nullptr, [index] { Swap(index); });
 }
 
+void LoadFirstScene(int index) {
+  const Value& list = ContentJson("data", "scenes");
+  if (index < 0 || index >= std::ssize(list.AsList())) list.Fail(fmt::format("there is no scene {}", index));
+  PerRun<Scenes>().request = nullptr;
+  Swap(index);
+}
+
 void AdvanceSceneLoad() {
   const std::shared_ptr<SceneLoad> load = PerRun<Scenes>().request;
   if (!load) return;

@@ -1,6 +1,8 @@
 #include "engine/storage/preferences.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/clock.h"
 #include "engine/log.h"
@@ -29,13 +32,29 @@ constexpr double kRetrySeconds = 1;
 void ReplaceFile(const fs::path& file, const std::string& contents) {
   fs::create_directories(file.parent_path());
   const fs::path draft = fs::path(file) += ".new";
-  const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(draft.c_str(), "wb"), &std::fclose);
+  // Not blocking, so that a pipe left in the draft's place fails at once instead of waiting for a reader.
+  constexpr mode_t kReadWriteForAll = 0666;  // less the user's mask
+  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, kReadWriteForAll);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), draft.string());
+  struct stat about {};
+  if (fstat(descriptor, &about) != 0 || !S_ISREG(about.st_mode)) {
+    close(descriptor);
+    throw std::runtime_error(draft.string() + ": not a regular file");
+  }
+  const std::unique_ptr<FILE, int (*)(FILE*)> stream(fdopen(descriptor, "wb"), &std::fclose);
+  if (!stream) close(descriptor);
   if (!stream || std::fwrite(contents.data(), 1, contents.size(), stream.get()) != contents.size() ||
       std::fflush(stream.get()) != 0 || fsync(fileno(stream.get())) != 0) {
     throw std::system_error(errno, std::generic_category(), draft.string());
   }
   fs::rename(draft, file);
 }
+
+/// Lets a map of texts be searched by a view, without a copy.
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
 
 class Store {
  public:
@@ -44,7 +63,8 @@ class Store {
 
   const Value* Find(std::string_view key) {
     if (!inUse_.contains(key)) inUse_.emplace(key);
-    return values_.Find(key);
+    const auto slot = slots_.find(key);
+    return slot == slots_.end() ? nullptr : &values_.AsMap()[slot->second].second;
   }
   std::vector<std::string> KeysInUse() const { return {inUse_.begin(), inUse_.end()}; }
 
@@ -61,16 +81,22 @@ class Store {
   void Set(std::string_view key, Value value) {
     const Value* old = Find(key);
     if (old != nullptr ? *old == value : value.IsNull()) return;
+    Value::Map& entries = values_.AsMap();
     if (value.IsNull()) {
-      values_.Erase(key);
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(slots_.find(key)->second));
+      IndexSlots();
+    } else if (old != nullptr) {
+      entries[slots_.find(key)->second].second = std::move(value);
     } else {
-      values_.Set(key, std::move(value));
+      slots_.emplace(key, entries.size());
+      entries.emplace_back(key, std::move(value));
     }
     NoteChange();
   }
 
   void Clear() {
     values_ = Value::Map();
+    IndexSlots();
     NoteChange();
   }
 
@@ -98,6 +124,7 @@ class Store {
     if (fs::status(file_, ignored).type() == fs::file_type::not_found) return;
     try {
       values_ = Value::ParseFile(file_).AsMap();
+      IndexSlots();
       return;
     } catch (const std::exception& damage) {
       LogWarning(fmt::format("The save file is damaged, starting with defaults: {}", damage.what()));
@@ -119,12 +146,19 @@ class Store {
     damagedInPlace_ = false;
   }
 
+  /// Where each key stands in `values_`, so that a save of many keys is not searched from the start at each look-up.
+  void IndexSlots() {
+    slots_.clear();
+    for (size_t slot = 0; const auto& [key, value] : values_.AsMap()) slots_.emplace(key, slot++);
+  }
+
   void NoteChange() {
     if (!saveAt_) saveAt_ = UnscaledNow() + kSaveDelaySeconds;
   }
 
   fs::path file_;
   Value values_ = Value::Map();
+  std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> slots_;
   std::set<std::string, std::less<>> inUse_;
   std::set<std::string> misread_;
   std::optional<double> saveAt_;  // set while there are unsaved changes

@@ -83,6 +83,13 @@ class LocalNativeAd : public NativeAd, public std::enable_shared_from_this<Local
   bool seen_ = false;
 };
 
+/// The cards, served in turn, so there must be one at least.
+const Value::List& HouseCards() {
+  const Value& file = ContentJson("data", "house_cards");
+  if (file.AsList().empty()) file.Fail("there must be at least one card");
+  return file.AsList();
+}
+
 }  // namespace
 
 void LocalAdNetwork::Start(Started done) {
@@ -108,7 +115,7 @@ void LocalAdNetwork::LoadFullScreen(AdFormat format, const std::string& /*unit*/
 void LocalAdNetwork::LoadNative(const std::string& /*unit*/, Loaded<NativeAd> done) {
   Post([this, done = std::move(done)] {
     if (const auto error = LoadError(simulate_, AdFormat::kNative)) return done(nullptr, *error);
-    const Value::List& cards = ContentJson("data", "house_cards").AsList();
+    const Value::List& cards = HouseCards();
     done(std::make_shared<LocalNativeAd>(cards.at(nativesServed_++ % cards.size())), "");
   });
 }

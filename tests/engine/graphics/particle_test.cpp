@@ -1,7 +1,11 @@
+#include <fmt/core.h>
+
 #include <set>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/quality.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/content.h"
 #include "engine/scene/registry.h"
 #include "support/game_test.h"
@@ -9,6 +13,9 @@
 namespace {
 
 using namespace engine;
+
+/// A green channel above this is a particle.
+constexpr int kLit = 40;
 
 struct HitRecorder : Component {
   void OnParticleHit(const ParticleHit& hit) override {
@@ -127,6 +134,47 @@ TEST(Particles, UnderARayBudgetABusyEmitterLeavesTheOthersTheirTurn) {
   game.RunFrames(5);  // Now it is inside the wall.
   EXPECT_TRUE(game.WaitUntil([&] { return !atWall->hits.empty(); }, 3.0F / 60));
   EXPECT_EQ(away->Get<ParticleEmitter>()->ParticleCount(), 4);
+}
+
+TEST(Particles, UnderARayBudgetThoseThatWaitAreNotDrawnInsideAWallAndStillStrikeIt) {
+  constexpr float kFace = 2;
+  constexpr float kSize = 0.2F;
+  std::vector<int> impactsOfEach;
+  for (const int budget : {0, 32}) {
+    SCOPED_TRACE(budget);
+    TestGame game;
+    Classes().Add<HitRecorder>();
+    Quality().particleRays = budget;
+    game.Build(R"({"components": {"Camera": {"size": 5, "background": "#000000"}}})");
+    const auto wall = game.Build(R"({"position": [3, 0], "components": {"BoxCollider": {"size": [2, 8]}}})");
+    const auto atWall = wall->Add<HitRecorder>();
+    // Two streams at many times the budget, so that each particle waits several frames for its test.
+    for (const float y : {-1.0F, 1.0F}) {
+      game.Build(fmt::format(R"({{"position": [-3, {}], "components": {{"ParticleEmitter": {{
+          "rate": 240, "duration": 0.5, "spread": 20, "speed": 12, "life": 3, "size": {},
+          "sprite": "particles/glow", "colors": ["#00ff00"], "collidesWith": "all", "dieOnHit": true}}}}}})",
+                             y, kSize));
+    }
+
+    int deepestPixel = 0;
+    for (int frame = 0; frame < 45; ++frame) {
+      game.RunFrames(1);
+      const PixelBuffer picture = CaptureFrame();
+      const int inside = static_cast<int>(WorldToScreen({kFace + kSize, 0}).x);
+      for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = inside; x < picture.Width(); ++x) {
+          if (picture.At(x, y).g > kLit) deepestPixel = std::max(deepestPixel, x - inside + 1);
+        }
+      }
+    }
+    EXPECT_EQ(deepestPixel, 0) << "pixels into the wall, past half a particle";
+    game.Wait(1);
+    int impacts = 0;
+    for (const ParticleHit& hit : atWall->hits) impacts += static_cast<int>(hit.impacts.size());
+    impactsOfEach.push_back(impacts);
+  }
+  EXPECT_GT(impactsOfEach[0], 200);
+  EXPECT_EQ(impactsOfEach[0], impactsOfEach[1]) << "none is lost or let through";
 }
 
 TEST(Particles, SharedEffectsEitherRemoveThemselvesOrWaitOrLoop) {

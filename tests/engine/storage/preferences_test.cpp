@@ -1,11 +1,16 @@
 #include "engine/storage/preferences.h"
 
+#include <fmt/core.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
+#include "support/child_process.h"
 #include "support/game_test.h"
 
 namespace {
@@ -99,6 +104,76 @@ TEST_F(Preferences, AProcessKilledWhileSavingLeavesAWholeFile) {
     waitpid(child, nullptr, 0);
     EXPECT_EQ(engine::Value::ParseFile(File()).At("bulk").AsText().size(), bulk.size());
   }
+}
+
+TEST_F(Preferences, AFileOfManyKeysLoadsAndSavesInTimeThatGrowsWithIt) {
+  constexpr int kKeys = 200'000;
+  // Quadratic reading or writing takes minutes here; a linear one well under a second, and a few under sanitizers.
+  constexpr auto kBound = std::chrono::seconds(20);
+  const auto key = [](int number) { return fmt::format("key{:06}", number); };
+  {
+    std::ofstream stream(File());
+    stream << "{\n";
+    for (int number = 0; number < kKeys; ++number) stream << fmt::format("  \"{}\": {},\n", key(number), number);
+    stream << "  \"last\": \"end\"\n}\n";
+  }
+
+  TestGame game(Launch());
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(prefs::GetInt(key(kKeys - 1)), kKeys - 1);
+  prefs::SetInt(key(7), -7);
+  prefs::SetInt("new", 1);
+  prefs::Delete("last");
+  ASSERT_TRUE(prefs::Save());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kBound);
+
+  const engine::Value::Map saved = engine::Value::ParseFile(File()).AsMap();
+  ASSERT_EQ(saved.size(), kKeys + 1U);
+  EXPECT_EQ(saved[7].first, key(7));
+  EXPECT_EQ(saved[7].second, -7);
+  EXPECT_EQ(saved[kKeys - 1].first, key(kKeys - 1));
+  EXPECT_EQ(saved.back().first, "new");
+}
+
+TEST_F(Preferences, APipeFolderOrDeviceInPlaceOfTheFileIsSetAsideUntouched) {
+  constexpr float kLaunchSeconds = 20;
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> oddities{
+      {"pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"folder", [](const fs::path& file) { fs::create_directories(file / "kept"); }},
+      {"device", [](const fs::path& file) { fs::create_symlink("/dev/null", file); }},
+  };
+  for (int number = 1; const auto& [kind, make] : oddities) {
+    SCOPED_TRACE(kind);
+    make(File());
+    // The child says by its exit code that it started with defaults, named the file and saved a new one.
+    const std::optional<int> code = ExitCodeWithin(kLaunchSeconds, [&] {
+      TestGame game(Launch());
+      const bool fresh = prefs::GetInt("gold", 5) == 5;
+      const bool named = game.Warnings().size() == 1 && game.Warnings()[0].find(File().string()) != std::string::npos;
+      prefs::SetInt("gold", 9);
+      return fresh && named && prefs::Save() ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    const fs::path aside = File(fmt::format(".damaged-{}", number++));
+    EXPECT_EQ(fs::symlink_status(aside).type(), kind == "pipe"     ? fs::file_type::fifo
+                                                : kind == "folder" ? fs::file_type::directory
+                                                                   : fs::file_type::symlink);
+    ASSERT_TRUE(fs::is_regular_file(File()));  // else reading it here could wait as well
+    EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 9);
+    fs::remove(File());
+  }
+  EXPECT_TRUE(fs::is_directory(File(".damaged-2/kept")));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+  // A pipe where the draft is written makes that save fail, and reported, rather than wait.
+  ASSERT_EQ(mkfifo(File(".new").c_str(), 0600), 0);
+  EXPECT_EQ(ExitCodeWithin(kLaunchSeconds,
+                           [&] {
+                             TestGame game(Launch());
+                             prefs::SetInt("gold", 4);
+                             return !prefs::Save() && game.Warnings().size() == 1 ? 0 : 1;
+                           }),
+            0);
 }
 
 }  // namespace
