@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
+#include "engine/audio/mixer.h"
 #include "engine/engine_classes.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/input/feed.h"
@@ -70,6 +71,7 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
   prefs::SaveWhenDue();
   scheduler.RunPosted();
   world.RunCallbacks(Hook::kLateFrame);
+  detail::AdvanceSounds(TimeScale() == 0 || !IsStepping());
 
   if (draw) draw();
 
@@ -87,6 +89,7 @@ void SetScreenSize(Vec2 pixels) {
 
 void SetAppPaused(bool paused) {
   if (std::exchange(PerRun<Run>().paused, paused) == paused) return;
+  detail::HoldEverySound(paused);  // The window runs no frames meanwhile, but the device would play on.
   for (const Ref<Component>& component : FindAll<Component>()) {
     if (component->IsRunning()) Guarded(component, [&] { component->OnAppPause(paused); });
   }

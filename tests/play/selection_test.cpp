@@ -350,6 +350,25 @@ TEST(PercentEditors, SizeIsTypedSlidAndReset) {
   EXPECT_EQ(drum->LocalScale().y, 1);
 }
 
+TEST(PercentEditors, ATypedFractionStaysAsTypedAndChangesNothing) {
+  Editing game;
+  const auto dummy = Stand(game, kDummy)->GetInTree<SelectableObject>();
+  game.Box(-1, 1);
+  game.Press("Size");
+  game.Press("Percent");
+  game.Type("37.5");
+  game.Key("Return");
+  EXPECT_EQ(FindFirst<ui::NumberField>()->text, "37.5");
+  EXPECT_EQ(dummy->GetSize(), 100);
+  EXPECT_EQ(FindFirst<ui::Slider>()->value, 100);
+  EXPECT_TRUE(game.Shows("WHOLE NUMBERS"));
+  game.Press("Percent");
+  game.Type("150");
+  game.Key("Return");
+  EXPECT_EQ(dummy->GetSize(), 150);
+  EXPECT_EQ(FindFirst<ui::NumberField>()->text, "150");
+}
+
 TEST(PercentEditors, OpenWithTheValueOfALoneObjectAndChangeNothing) {
   Editing game;
   const auto drum = game.Lay(kDrum, -2);

@@ -39,7 +39,9 @@ TEST(StartUp, TheBarFillsAndClosingTheCardOpensTheDailyRewardOncePerRun) {
 
   SetAppPaused(true);
   SetAppPaused(false);
+  game.RunFrames(1);  // Only a touch after the card has been seen closes it.
   game.Press("CloseAd");
+  EXPECT_FALSE(services::HouseCard::Current());
   EXPECT_FALSE(DailyIsUp());
 }
 

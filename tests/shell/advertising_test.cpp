@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/input/feed.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
@@ -164,6 +165,30 @@ TEST(Interstitial, ComesOnItsTimerAndNeverHoldsThePlayerUp) {
   EXPECT_TRUE(FindObject("SettingsPanel"));
 }
 
+TEST(Cards, KeepTheBackKeyFromTheGameBelow) {
+  struct Case {
+    TestScene scene;
+    const char* opened;
+    /// Shown or not until the back key reaches the game.
+    const char* sign;
+  };
+  for (const auto& [scene, opened, sign] :
+       {Case{kCarCourse, "", "Paused"}, Case{kPlovik, "Help", "How to play"}, Case{kCarMenu, "", "Drive!"}}) {
+    SCOPED_TRACE(sign);
+    TestGame game(scene);
+    if (*opened != '\0') game.Press(opened);
+    const bool signShown = game.Shows(sign);
+    adverts::ShowInterstitial(game);
+    game.Key("Escape");
+    adverts::CloseInterstitial(game);
+    game.RunFrames(2);
+    EXPECT_EQ(game.Shows(sign), signShown);
+    EXPECT_EQ(TimeScale(), 1);
+    game.Key("Escape");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(sign) != signShown; }, 2)) << "the key reaches a bare game";
+  }
+}
+
 TEST(AppOpen, GreetsAReturnUnlessItIsFromTheGamesOwnAdvertisement) {
   TestGame game(kStart);
   const auto leaveAndReturn = [] {
@@ -176,10 +201,30 @@ TEST(AppOpen, GreetsAReturnUnlessItIsFromTheGamesOwnAdvertisement) {
   EXPECT_FALSE(services::HouseCard::Current());
 
   leaveAndReturn();
+  game.RunFrames(1);  // Only a touch after the card has been seen closes it.
   game.Press("CloseAd");
   Ads()->CanShowInter = true;
   EXPECT_FALSE(game.WaitUntil(adverts::InterstitialIsUp, 29));
   EXPECT_TRUE(game.WaitUntil(adverts::InterstitialIsUp, 2));
+}
+
+TEST(AppOpen, TheClickThatBringsTheGameBackDoesNotAlsoDismissIt) {
+  for (const char* spot : {"AppOpenCard", "CloseAd", "AdAction"}) {
+    SCOPED_TRACE(spot);
+    TestGame game(kStart);
+    game.Wait(0.5F);
+    SetAppPaused(true);
+    input::FeedFocusLost();
+    SetAppPaused(false);  // as the window does on the press that hands it the focus back
+    ASSERT_TRUE(services::HouseCard::Current());
+    const auto controls = game.Controls();
+    const auto control = std::ranges::find(controls, spot, &harness::Control::name);
+    ASSERT_NE(control, controls.end());
+    game.Tap(control->pixel);
+    EXPECT_TRUE(services::HouseCard::Current()) << "it went before anyone saw it";
+    game.Tap(control->pixel);
+    EXPECT_FALSE(services::HouseCard::Current());
+  }
 }
 
 TEST(Banner, CannotBeShownAgainInTheKelmarSandbox) {

@@ -32,6 +32,7 @@ void CompleteRewardedView(harness::Game& game) {
 
 void CancelRewardedView(harness::Game& game) {
   Require(RewardedViewIsUp(), "no rewarded view is up");
+  game.RunFrames(1);  // A touch closes it only once it has been on the screen.
   game.Press("CloseAd");
 }
 

@@ -23,6 +23,18 @@ TEST(Driver, AnswersABadCommandAndGoesOn) {
   EXPECT_EQ(driver.Execute("stats").At("frames").AsInt(), 30);
 }
 
+TEST(Driver, TypesAndPressesKeysAsAPlayerWould) {
+  TestGame game(kStart);
+  harness::Driver driver(game);
+  for (const char* line : {"key Retrun", "key return", "key", "key A B", "type", "type \"a\tb\""}) {
+    EXPECT_FALSE(driver.Execute(line).At("ok").AsBool()) << line;
+  }
+  for (const char* line : {"press Kelmar", "press Year", "type 1987", "key Backspace", "type 6", "key Return"}) {
+    EXPECT_TRUE(driver.Execute(line).At("ok").AsBool()) << line;
+  }
+  EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"1985", "1986", "1987"}));
+}
+
 TEST(Driver, ReadsAndWritesFieldsAndPreferences) {
   TestGame game;
   harness::Driver driver(game);

@@ -213,6 +213,10 @@ Value Driver::Dispatch(const std::string& command, Arguments& in) {
     game_.Tap(in.Last(in.Point()));
   } else if (command == "press") {
     game_.Press(in.Last(in.Word()));
+  } else if (command == "key") {
+    game_.Key(in.Last(in.Word()));
+  } else if (command == "type") {
+    game_.Type(in.Last(in.Word()));
   } else if (command == "screen") {
     const Vec2 pixel = game_.Screen(in.Point());
     result = {{"x", pixel.x}, {"y", pixel.y}};

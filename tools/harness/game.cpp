@@ -20,6 +20,8 @@ namespace {
 using engine::Vec2;
 
 constexpr int kTapFrames = 2;
+/// One with the key down and one with it up, since a press and a release never share a frame.
+constexpr int kKeyFrames = 2;
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / engine::kFrameSeconds)); }
 
@@ -127,6 +129,24 @@ void Game::Press(const std::string& name) {
     if (const std::optional<Vec2> pixel = engine::ui::Reveal(*control.object)) return Tap(*pixel, down_[0] ? 1 : 0);
   }
   throw std::runtime_error("no control named \"" + name + "\" can be pressed: it is missing, hidden or covered");
+}
+
+void Game::Key(const std::string& name) {
+  if (!engine::input::IsKeyName(name)) throw std::runtime_error("no key is named \"" + name + "\"");
+  engine::input::FeedKey(name, true);
+  engine::input::FeedKey(name, false);
+  RunFrames(kKeyFrames);
+}
+
+void Game::Type(const std::string& text) {
+  constexpr unsigned char kFirstPrintable = 0x20;
+  constexpr unsigned char kDelete = 0x7f;
+  for (const char byte : text) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < kFirstPrintable || code == kDelete) throw std::runtime_error("only characters can be typed; use key");
+  }
+  engine::input::FeedText(text);
+  RunFrames(1);
 }
 
 std::vector<Control> Game::Controls() const {

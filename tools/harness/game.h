@@ -60,6 +60,11 @@ class Game {
   /// A real tap on the control of that name, scrolled into view first; by finger 1 while finger 0 is down.
   /// Throws when it is hidden or covered.
   void Press(const std::string& name);
+  /// Presses and releases one key by the engine's name ("Return", "Backspace", "Escape", "A"): it is down for a frame
+  /// and up in the next. Throws for a name that no key has.
+  void Key(const std::string& name);
+  /// Types the characters to whatever has the keyboard, and runs a frame. Keys that do more than type go by `Key`.
+  void Type(const std::string& text);
 
   /// A world point as pixels.
   engine::Vec2 Screen(engine::Vec2 world) const;

@@ -5,6 +5,7 @@
 #include "controls/buttons.h"
 #include "controls/plovik/properties_panel_controller.h"
 #include "controls/plovik/selectable_object.h"
+#include "controls/toast.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
@@ -43,7 +44,9 @@ void PercentEditor::OnSliderChanged() { Choose(valueSlider->value); }
 
 void PercentEditor::ValueChanged() {
   const std::optional<float> typed = scaleInput->Number();
-  if (typed && *typed == std::trunc(*typed)) Choose(*typed);
+  if (!typed) return;
+  if (*typed != std::trunc(*typed)) return controls::ShowToast("Percents are whole numbers");
+  Choose(*typed);
 }
 
 void PercentEditor::Choose(float percent) {

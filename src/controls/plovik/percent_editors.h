@@ -21,7 +21,7 @@ class PercentEditor : public engine::Component {
   void OnStart() override;
 
   void OnSliderChanged();
-  /// A number was typed. Anything but a whole number changes nothing.
+  /// A number was typed. Anything but a whole number changes nothing, and a fraction is left in the field as typed.
   void ValueChanged();
   void ResetClick() { Choose(kNormal); }
   void ApplyClicked();

@@ -70,13 +70,13 @@ class Speakers {
   }
   ~Speakers() { Mix_HaltChannel(-1); }
 
-  int Play(const Sound& sound, bool loop, const voices::Settings& settings) {
+  void Play(int voice, const Sound& sound, bool loop, const voices::Settings& settings) {
     Mix_Chunk* chunk = Load(sound.Name());
     const int index = chunk != nullptr ? ChooseChannel(chunk) : -1;
-    if (index < 0) return 0;
+    if (index < 0) return;
     Mix_HaltChannel(index);
     Channel& channel = channels_[index];
-    channel.voice = ++lastVoice_;
+    channel.voice = voice;
     channel.chunk = chunk;
     channel.loop = loop;
     channel.cursor = 0;
@@ -85,7 +85,6 @@ class Speakers {
     constexpr int kSpareMilliseconds = 100;
     const int milliseconds = static_cast<int>(1000 * sound.Seconds() / settings.pitch) + kSpareMilliseconds;
     Mix_PlayChannelTimed(index, chunk, -1, loop ? -1 : milliseconds);
-    return channel.voice;
   }
 
   void Adjust(int voice, const voices::Settings& settings) {
@@ -97,6 +96,14 @@ class Speakers {
   void Stop(int voice) {
     for (int i = 0; i < kChannelCount; ++i) {
       if (channels_[i].voice == voice) Mix_HaltChannel(i);
+    }
+  }
+
+  /// A held channel keeps its place and its time left, which the library counts from where it resumes.
+  void Hold(int voice, bool held) {
+    for (int i = 0; i < kChannelCount; ++i) {
+      if (channels_[i].voice != voice) continue;
+      held ? Mix_Pause(i) : Mix_Resume(i);
     }
   }
 
@@ -140,7 +147,6 @@ class Speakers {
   std::filesystem::path folder_;
   std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> chunks_;
   std::array<Channel, kChannelCount> channels_;
-  int lastVoice_ = 0;
 };
 
 /// Set while an `AudioDevice` is open: the device belongs to the process and not to a run.
@@ -165,19 +171,23 @@ AudioDevice::~AudioDevice() {
 
 bool AudioDevice::IsOpen() const { return speakers != nullptr; }
 
-int voices::Output(const Sound& sound, bool loop, const Settings& settings) {
-  return speakers ? speakers->Play(sound, loop, settings) : 0;
+void voices::device::Play(int voice, const Sound& sound, bool loop, const Settings& settings) {
+  if (speakers) speakers->Play(voice, sound, loop, settings);
 }
 
-void voices::Adjust(int voice, const Settings& settings) {
-  if (speakers && voice != 0) speakers->Adjust(voice, settings);
+void voices::device::Adjust(int voice, const Settings& settings) {
+  if (speakers) speakers->Adjust(voice, settings);
 }
 
-void voices::Stop(int voice) {
-  if (speakers && voice != 0) speakers->Stop(voice);
+void voices::device::Stop(int voice) {
+  if (speakers) speakers->Stop(voice);
 }
 
-void voices::RefreshGains() {
+void voices::device::Hold(int voice, bool held) {
+  if (speakers) speakers->Hold(voice, held);
+}
+
+void voices::device::RefreshGains() {
   if (speakers) speakers->RefreshGains();
 }
 

@@ -39,19 +39,15 @@ void AudioSource::Play() {
   Stop();
   if (!clip || !IsEnabled() || !object().IsActive()) return;
   detune_ = DrawDetune(pitchSpread);
-  secondsLeft_ = clip.Seconds();
-  voice_ = voices::Start(clip, loop, SettingsOf(*this, detune_));
+  voice_ = voices::Start(clip, loop ? voices::Use::kLoop : voices::Use::kClip, SettingsOf(*this, detune_));
 }
 
-void AudioSource::Stop() {
-  voices::Stop(std::exchange(voice_, 0));
-  secondsLeft_ = 0;
-}
+void AudioSource::Stop() { voices::Stop(std::exchange(voice_, 0)); }
 
-bool AudioSource::IsPlaying() const { return secondsLeft_ > 0; }
+bool AudioSource::IsPlaying() const { return voices::IsPlaying(voice_); }
 
 void AudioSource::PlayOneShot(const Sound& sound, float volumeScale) {
-  if (sound) voices::Start(sound, false, SettingsOf(*this, DrawDetune(pitchSpread), volumeScale));
+  if (sound) voices::Start(sound, voices::Use::kOneShot, SettingsOf(*this, DrawDetune(pitchSpread), volumeScale));
 }
 
 void AudioSource::OnEnable() {
@@ -61,13 +57,7 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::OnLateFrame() {
-  if (!IsPlaying()) return;
-  const voices::Settings settings = SettingsOf(*this, detune_);
-  voices::Adjust(voice_, settings);
-  if (loop) return;
-  // Sound does not follow the time scale.
-  secondsLeft_ -= kFrameSeconds * settings.pitch;
-  if (!IsPlaying()) Stop();
+  if (IsPlaying()) voices::Adjust(voice_, SettingsOf(*this, detune_));
 }
 
 }  // namespace engine

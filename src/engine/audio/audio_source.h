@@ -16,9 +16,11 @@ class AudioSource : public Component {
   /// Starts `clip` from its beginning. Does nothing without a clip, or while disabled or inactive.
   void Play();
   void Stop();
-  /// Judged by the frames that have passed and not by the device, so it is the same without one.
+  /// Judged by the frames that have passed and not by the device, so it is the same without one. A clip that stands
+  /// still with the game is still playing.
   bool IsPlaying() const;
-  /// Plays a sound on top of whatever plays, in this source's group and at its volume and pitch.
+  /// Plays a sound on top of whatever plays, in this source's group and at its volume and pitch. Unlike the clip, it is
+  /// heard even while the game stands still, since it answers the player.
   void PlayOneShot(const Sound& sound, float volumeScale = 1);
 
   void OnEnable() override;
@@ -41,7 +43,6 @@ class AudioSource : public Component {
  private:
   int voice_ = 0;
   float detune_ = 1;
-  float secondsLeft_ = 0;
 };
 
 }  // namespace engine

@@ -33,6 +33,29 @@ const std::deque<PlayedSound>& PlayedSounds();
 /// How often that sound was started in this run.
 int TimesPlayed(std::string_view name);
 
+struct PlayingSound {
+  std::string name;
+  SoundGroup group = SoundGroup::kEffects;
+  bool loop = false;
+  /// Seconds of the clip heard so far, at its pitch; a loop counts on past its length.
+  float heard = 0;
+  /// Waiting for the game to go on.
+  bool held = false;
+};
+/// The sounds that play now, oldest first, with or without a device. Sounds stand still with the game: while its time
+/// or its physics stepping is stopped, those of the game hold where they are, and a source that starts its clip
+/// meanwhile waits too. One-shots played meanwhile answer the player and are heard, and so is everything in the buttons
+/// group, the interface's. While the application is paused, every sound holds.
+std::vector<PlayingSound> PlayingSounds();
+
+namespace detail {
+/// The runtime calls it once a frame, after the late callbacks: one frame of every sound that is not held is heard,
+/// and a one-shot that has been heard to its end ends.
+void AdvanceSounds(bool gameStill);
+/// For the application's pause.
+void HoldEverySound(bool held);
+}  // namespace detail
+
 /// While one exists, sounds are heard; without it, or without a working device (a warning), the game runs the same in
 /// silence. Only the windowed game makes one.
 class AudioDevice {

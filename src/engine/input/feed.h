@@ -24,6 +24,8 @@ void FeedWheel(float notches);
 
 /// By the names in input.h. Repeats of a held key may be passed on: only typing heeds them.
 void FeedKey(std::string_view key, bool down);
+/// Whether a key of the keyboard goes by that name, exactly as the window reports it.
+bool IsKeyName(std::string_view name);
 /// Typed characters, as UTF-8.
 void FeedText(std::string_view text);
 

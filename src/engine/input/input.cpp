@@ -50,7 +50,8 @@ struct State {
   KeySet released;
   std::string text;
   bool typing = false;
-  /// Lasts to the frame's end, so that the Esc which leaves a text field is not also the back key.
+  /// Lasts to the frame's end, so that the Esc which leaves a text field, or that falls on what covers the game, is
+  /// not also the back key.
   bool keysMuted = false;
 };
 
@@ -235,6 +236,8 @@ Vec2 KeyDirection(DirectionKeys keys) {
   if (keys == DirectionKeys::kArrows || keys == DirectionKeys::kBoth) sum += Direction("Left", "Right", "Down", "Up");
   return {std::clamp(sum.x, -1.0F, 1.0F), std::clamp(sum.y, -1.0F, 1.0F)};
 }
+
+void WithholdKeys() { Current().keysMuted = true; }
 
 const std::string& TypedText() { return Current().text; }
 void SetTyping(bool typing) { Current().typing = typing; }

@@ -64,6 +64,10 @@ inline std::vector<std::string_view> EnumNames(DirectionKeys) { return {"none", 
 /// Where the held keys point: each of x and y is -1, 0 or 1.
 Vec2 KeyDirection(DirectionKeys keys);
 
+/// Keeps this frame's keys from whatever asks after this, to the frame's end, as while something covers the game. The
+/// interface has had them by then.
+void WithholdKeys();
+
 /// What was typed in this frame, as UTF-8, with '\b' for Backspace, '\n' for Return and '\x1b' for Esc.
 const std::string& TypedText();
 /// While on, keys go to `TypedText` alone.

@@ -111,7 +111,8 @@ bool IsGameCovered() {
 class Dispatcher {
  public:
   void Run() {
-    if (IsGameCovered()) TakeFingersFromTheGame();
+    const bool covered = IsGameCovered();
+    if (covered) TakeFingersFromTheGame();
     std::vector<Pointer> pointers;
     for (const input::Touch& touch : input::AllTouches()) {
       pointers.push_back({touch.id, touch.position, touch.delta, touch.position, TopObjectAt(touch.position)});
@@ -123,6 +124,15 @@ class Dispatcher {
     for (size_t i = 0; i < input::AllTouches().size(); ++i) Follow(input::AllTouches()[i], pointers[i], i == 0);
     TurnWheel();
     FollowKeys();
+    // A key is for what covers the game, as its fingers are: the game must not hear the back key behind a card.
+    if (covered) input::WithholdKeys();
+  }
+
+  void Ignore(int id) {
+    if (const auto press = std::ranges::find(fingers_, id, &Press::Id); press != fingers_.end()) {
+      press->End(false);
+      fingers_.erase(press);
+    }
   }
 
  private:
@@ -155,11 +165,7 @@ class Dispatcher {
     for (const input::Touch& touch : input::AllTouches()) {
       if (input::IsWithheld(touch.id)) continue;
       input::Withhold(touch.id);
-      if (touch.Began()) continue;
-      if (const auto press = std::ranges::find(fingers_, touch.id, &Press::Id); press != fingers_.end()) {
-        press->End(false);
-        fingers_.erase(press);
-      }
+      if (!touch.Began()) Ignore(touch.id);
     }
   }
 
@@ -216,5 +222,7 @@ class Dispatcher {
 void DispatchInput() {
   Guarded(nullptr, [] { PerRun<Dispatcher>().Run(); });
 }
+
+void IgnoreFinger(int id) { PerRun<Dispatcher>().Ignore(id); }
 
 }  // namespace engine::ui

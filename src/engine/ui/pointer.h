@@ -52,6 +52,9 @@ class DragHandler {
   virtual void OnDragEnd(const Pointer& /*pointer*/) {}
 };
 
+/// Ends the press of a finger that is down, without a click, and lets it touch nothing more until it lifts.
+void IgnoreFinger(int id);
+
 // --- Hit tests. They see controls, and graphics that block touches, as they stand at the moment of the call. ---
 
 /// The objects on those layers under a pixel, topmost first.

@@ -109,7 +109,7 @@ void NumberField::SetNumber(float number) {
 bool NumberField::Accepts(const std::string& candidate) const {
   const size_t afterSign = candidate.starts_with('-') ? 1 : 0;
   return candidate.find_first_not_of("0123456789.", afterSign) == std::string::npos &&
-         std::ranges::count(candidate, '.') <= (wholeNumbers ? 0 : 1);
+         std::ranges::count(candidate, '.') <= 1;
 }
 
 }  // namespace engine::ui

@@ -53,6 +53,8 @@ class NumberField : public TextField {
  public:
   static void Describe(Class<NumberField>& c);
 
+  /// Numbers are shown rounded. A fraction can still be typed and stays as it was typed, so that whoever reads the
+  /// field refuses it rather than taking its digits for another number.
   bool wholeNumbers = false;
 
   /// None while the text is not a number.

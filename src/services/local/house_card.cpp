@@ -1,5 +1,6 @@
 #include "services/local/house_card.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -44,7 +45,13 @@ void HouseCard::Describe(Class<HouseCard>& c) {
 Ref<HouseCard> HouseCard::Open(AdFormat format) {
   const auto card = CreateKept(TemplateFor(format))->Get<HouseCard>();
   card->openedAt_ = UnscaledNow();
+  card->Run(card->IgnoreEarlierFingers());
   return card;
+}
+
+Routine HouseCard::IgnoreEarlierFingers() {
+  co_await EndOfFrame();  // The picture of this frame shows it: whatever is down now went down before that.
+  for (const input::Touch& touch : input::AllTouches()) ui::IgnoreFinger(touch.id);
 }
 
 Ref<HouseCard> HouseCard::Current() { return FindFirst<HouseCard>(); }

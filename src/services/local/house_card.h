@@ -22,7 +22,8 @@ inline constexpr double kHouseRevenue = 0.001;
 std::optional<std::string> LoadError(const Simulation& simulate, AdFormat format);
 
 /// A full-screen advertisement for the game itself. Only one is up at a time, and it outlasts scene loads. Its canvas
-/// covers the game, so no touch of it reaches what lies below.
+/// covers the game, so no touch of it reaches what lies below. Only a touch that began after it was first drawn can
+/// close it or follow it: the click that brings the window back may open one, and must not also dismiss it unseen.
 class HouseCard : public engine::Component, public engine::ui::PointerHandler {
  public:
   static void Describe(engine::Class<HouseCard>& c);
@@ -52,6 +53,8 @@ class HouseCard : public engine::Component, public engine::ui::PointerHandler {
   engine::Event<> closed;
 
  private:
+  engine::Routine IgnoreEarlierFingers();
+
   double openedAt_ = 0;
 };
 
