@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <map>
 
+#include "engine/graphics/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
@@ -48,7 +50,7 @@ std::string Show(const Rect& rect) {
 }
 
 /// Every text of the cell fits its own frame and keeps clear of the others, the name keeps clear of the border, and
-/// the stars keep clear of the picture and the name.
+/// the stars keep clear of the picture and of every text, the countdown of a time lock included.
 void ExpectReadable(const ItemUpdateElement& cell, float border) {
   const Object& object = cell.object();
   SCOPED_TRACE(object.Path());
@@ -68,7 +70,12 @@ void ExpectReadable(const ItemUpdateElement& cell, float border) {
     if (!star->IsActive()) continue;
     const Rect badge = ui::PlacementOf(*star).ScreenRect();
     EXPECT_FALSE(badge.Overlaps(picture)) << star->name << " at " << Show(badge) << ", picture " << Show(picture);
-    EXPECT_FALSE(badge.Overlaps(name)) << star->name << " at " << Show(badge) << ", name " << Show(name);
+    for (const auto& text : texts) {
+      if (!text->object().IsActive()) continue;
+      const Rect writing = WritingOnScreen(*text);
+      EXPECT_FALSE(badge.Overlaps(writing))
+          << star->name << " at " << Show(badge) << ", " << text->text << " at " << Show(writing);
+    }
   }
 }
 
@@ -78,7 +85,57 @@ constexpr std::array kEveryScreen{Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1
 /// The shelf's hint lies under the row of cells, which hides it on purpose while the row shows.
 constexpr const char* kShelfHint = "Tap the room to place more, or pick a tab on the left.";
 
-/// No text that the player reads is hidden, and each lies on the screen.
+/// What the guidelines for readable writing ask of text against what lies behind it.
+constexpr double kLeastContrast = 4.5;
+
+double Luminance(Pixel pixel) {
+  const auto linear = [](uint8_t channel) {
+    const double value = channel / 255.0;
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+}
+
+double Contrast(Pixel a, Pixel b) {
+  const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
+  return (light + 0.05) / (dark + 0.05);
+}
+
+/// The contrast of the writing in a rectangle of the picture: behind it is the commonest colour there, and its
+/// letters are the pixels that stand out from that the most.
+double ContrastOfWriting(const PixelBuffer& picture, const Rect& rect) {
+  constexpr int kShades = 16;
+  std::map<int, std::pair<int, Pixel>> colours;
+  std::vector<Pixel> pixels;
+  for (int y = static_cast<int>(std::ceil(rect.min.y)); y < static_cast<int>(rect.max.y); ++y) {
+    for (int x = static_cast<int>(std::ceil(rect.min.x)); x < static_cast<int>(rect.max.x); ++x) {
+      const Pixel pixel = picture.At(x, y);
+      pixels.push_back(pixel);
+      const int shade =
+          ((pixel.r * kShades / 256) * kShades + pixel.g * kShades / 256) * kShades + pixel.b * kShades / 256;
+      auto& [count, example] = colours[shade];
+      if (count++ == 0) example = pixel;
+    }
+  }
+  if (pixels.empty()) return 0;
+  const Pixel behind =
+      std::ranges::max_element(colours, {}, [](const auto& entry) { return entry.second.first; })->second.second;
+  double best = 1;
+  for (const Pixel pixel : pixels) best = std::max(best, Contrast(pixel, behind));
+  return best;
+}
+
+/// Each text that nothing hides stands out from what lies behind it.
+void ExpectStandsOut(const harness::Game& game) {
+  const PixelBuffer picture = CaptureFrame();
+  for (const ui::Writing& shown : game.Writing()) {
+    if (!shown.covered) {
+      EXPECT_GE(ContrastOfWriting(picture, shown.rect), kLeastContrast) << shown.text;
+    }
+  }
+}
+
+/// No text that the player reads is hidden, each lies on the screen and stands out from what lies behind it.
 void ExpectAllInSight(const harness::Game& game, Vec2 screen) {
   const bool rowShows = FindObject("Cells") && FindObject("Cells")->IsActive();
   for (const ui::Writing& shown : game.Writing()) {
@@ -86,6 +143,7 @@ void ExpectAllInSight(const harness::Game& game, Vec2 screen) {
     EXPECT_FALSE(shown.covered) << shown.text << " at " << Show(shown.rect);
     EXPECT_TRUE(Inside(shown.rect, {{}, screen})) << shown.text << " at " << Show(shown.rect);
   }
+  ExpectStandsOut(game);
 }
 
 /// A text's height in pixels, line by line: for one line, its size after shrinking.
@@ -190,6 +248,19 @@ TEST(GridLayout, TheFirstVisitKeepsTheBannerStripsHintAndTipsApartAtTheBottom) {
       }
     }
   }
+}
+
+TEST(GridLayout, EveryTextStandsOutFromWhatLiesBehindIt) {
+  GridRoom room;
+  for (const char* tab : {"Characters", "Traps", "Guns", "Bombs", "Machines", "Creatures"}) {
+    SCOPED_TRACE(tab);
+    room.Press(tab);
+    room.RunFrames(1);
+    ExpectAllInSight(room, {1280, 720});
+  }
+  room.Press("Upgrades");
+  room.RunFrames(1);
+  ExpectStandsOut(room);  // over the room's own controls, which it hides
 }
 
 }  // namespace
