@@ -263,4 +263,25 @@ TEST(GridLayout, EveryTextStandsOutFromWhatLiesBehindIt) {
   ExpectStandsOut(room);  // over the room's own controls, which it hides
 }
 
+TEST(GridLayout, TheTutorialsRingStaysOnTheScreenAndItsHandHidesNoWriting) {
+  constexpr int kFramesOfAPulse = 54;
+  for (const Vec2 screen : kEveryScreen) {
+    SCOPED_TRACE(screen.x);
+    TestGame game(kGridRoom, {.screenSize = screen});
+    game.RunFrames(2);
+    for (const char* step : {"Step1", "Step2", "Step3", "Step4", "Step5", "Step6"}) {
+      SCOPED_TRACE(step);
+      const Ref<Object> ring = FindObject(step) ? FindObject(step)->Child("ring") : nullptr;
+      ASSERT_TRUE(ring);
+      for (int frame = 0; frame < kFramesOfAPulse; frame += 6) {
+        EXPECT_TRUE(Inside(ui::PlacementOf(*ring).ScreenRect(), {{}, screen}))
+            << Show(ui::PlacementOf(*ring).ScreenRect());
+        game.RunFrames(6);
+      }
+      ExpectAllInSight(game, screen);
+      game.Press(step);
+    }
+  }
+}
+
 }  // namespace
