@@ -13,7 +13,8 @@ using Json = nlohmann::ordered_json;
 
 class JsonConverter {
  public:
-  static Value From(const Json& json, const std::string& source, const std::string& path, int depth) {
+  static Value From(const Json& json, const std::string& source, const std::string& path, int depth,
+                    Value::Quote quote) {
     if (depth > kDeepest) throw DataError(source + ": nested too deeply");
     Value value;
     if (json.is_boolean()) {
@@ -24,16 +25,18 @@ class JsonConverter {
       value = json.get<std::string>();
     } else if (json.is_array()) {
       Value::List list;
-      for (const Json& entry : json) list.push_back(From(entry, source, path + Label(entry, list.size()), depth + 1));
+      for (const Json& entry : json) {
+        list.push_back(From(entry, source, path + Label(entry, list.size(), quote), depth + 1, quote));
+      }
       value = std::move(list);
     } else if (json.is_object()) {
       Value::Map map;
       for (const auto& [key, entry] : json.items()) {
-        map.emplace_back(key, From(entry, source, path.empty() ? key : path + "." + key, depth + 1));
+        map.emplace_back(key, From(entry, source, path.empty() ? key : path + "." + key, depth + 1, quote));
       }
       value = std::move(map);
     }
-    value.place_ = std::make_shared<const std::string>(path.empty() ? source : source + ": " + path);
+    value.place_ = std::make_shared<const Value::Place>(path.empty() ? source : source + ": " + path, quote);
     return value;
   }
 
@@ -55,9 +58,10 @@ class JsonConverter {
  private:
   static constexpr int kDeepest = 100;
 
-  /// A list entry is easier to find by its name than by its number.
-  static std::string Label(const Json& entry, size_t index) {
-    const bool named = entry.is_object() && entry.contains("name") && entry["name"].is_string();
+  /// A list entry is easier to find by its name than by its number, where the name may be quoted.
+  static std::string Label(const Json& entry, size_t index, Value::Quote quote) {
+    const bool named =
+        quote == Value::Quote::kWhatWasRead && entry.is_object() && entry.contains("name") && entry["name"].is_string();
     return "[" + (named ? entry["name"].get<std::string>() : std::to_string(index)) + "]";
   }
 
@@ -73,10 +77,17 @@ class JsonConverter {
 
 namespace {
 
+constexpr size_t kLongestQuote = 60;
+
+/// What a message about `value` may say of it.
+std::string FoundText(const Value& value) {
+  return value.MayQuote() ? fmt::format(", found {:.{}}", value.ToJson(), kLongestQuote) : std::string();
+}
+
 template <class T, class Data>
 auto& Expect(const Value& value, Data& data, std::string_view kind) {
   auto* held = std::get_if<T>(&data);
-  if (held == nullptr) value.Fail(fmt::format("expected {}, found {:.60}", kind, value.ToJson()));
+  if (held == nullptr) value.Fail(fmt::format("expected {}{}", kind, FoundText(value)));
   return *held;
 }
 
@@ -99,7 +110,7 @@ Value::~Value() = default;
 
 Value Value::Parse(std::string_view json, const std::string& source, Quote quote) {
   try {
-    return JsonConverter::From(Json::parse(json), source, "", 0);
+    return JsonConverter::From(Json::parse(json), source, "", 0, quote);
   } catch (const Json::exception& error) {
     std::string_view message = error.what();  // starts with the library's own code in brackets
     message.remove_prefix(message.find(']') + 1);
@@ -129,7 +140,7 @@ Value::Map& Value::AsMap() { return Expect<Map>(*this, data_, "a map"); }
 
 int Value::AsInt() const {
   const double number = AsDouble();
-  if (number != std::floor(number)) Fail("expected a whole number, found " + ToJson());
+  if (number != std::floor(number)) Fail("expected a whole number" + FoundText(*this));
   if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) Fail("number out of range");
   return static_cast<int>(number);
 }
@@ -166,15 +177,23 @@ void Value::Erase(std::string_view key) {
 }
 
 void Value::AllowOnly(std::initializer_list<std::string_view> keys) const {
-  for (const auto& [key, entry] : AsMap()) {
-    if (std::ranges::find(keys, key) == keys.end()) {
-      entry.Fail(fmt::format("unknown key \"{}\" (known: {})", key, fmt::join(keys, ", ")));
-    }
+  const Map& map = AsMap();
+  for (size_t index = 0; index < map.size(); ++index) {
+    const std::string& key = map[index].first;
+    if (std::ranges::find(keys, key) != keys.end()) continue;
+    const std::string known = fmt::format("(known: {})", fmt::join(keys, ", "));
+    FailAtEntry(index, MayQuote() ? fmt::format("unknown key \"{}\" {}", key, known) : "unknown key " + known);
   }
 }
 
 void Value::Fail(std::string_view problem) const {
-  throw DataError(place_ ? fmt::format("{}: {}", *place_, problem) : std::string(problem));
+  throw DataError(place_ ? fmt::format("{}: {}", place_->name, problem) : std::string(problem));
+}
+
+void Value::FailAtEntry(size_t index, std::string_view problem) const {
+  const Map& map = AsMap();
+  if (MayQuote()) map.at(index).second.Fail(problem);
+  Fail(fmt::format("entry {}: {}", index + 1, problem));
 }
 
 bool Value::operator==(const Value& other) const { return data_ == other.data_; }

@@ -38,7 +38,8 @@ class Value {
   Value& operator=(Value&&) noexcept;
   ~Value();
 
-  /// Whether a message about text that is no JSON quotes what was read before the fault. A file of secrets says no.
+  /// Whether messages about the text and the values read from it may quote what they hold. A file of secrets says no:
+  /// its messages then name places by keys and list positions alone, and kinds without the value found.
   enum class Quote { kWhatWasRead, kNothing };
   /// Both throw `DataError`; `source` names the text in messages.
   static Value Parse(std::string_view json, const std::string& source, Quote quote = Quote::kWhatWasRead);
@@ -77,6 +78,11 @@ class Value {
 
   /// Throws `DataError` with this value's place before `problem`.
   [[noreturn]] void Fail(std::string_view problem) const;
+  /// Throws `DataError` about this map's entry `index`, named by its key, or by its position where keys may not be
+  /// quoted: a key that is not one of those expected may be a secret written in the wrong place.
+  [[noreturn]] void FailAtEntry(size_t index, std::string_view problem) const;
+  /// Whether messages may quote this value.
+  bool MayQuote() const { return !place_ || place_->quote == Quote::kWhatWasRead; }
   /// Makes errors about this value point where `other` was read.
   void TakePlaceOf(const Value& other) { place_ = other.place_; }
 
@@ -85,8 +91,14 @@ class Value {
  private:
   friend class JsonConverter;
 
+  /// Where a value was read, and whether messages about it may quote it.
+  struct Place {
+    std::string name;
+    Quote quote = Quote::kWhatWasRead;
+  };
+
   std::variant<std::monostate, bool, double, std::string, List, Map> data_;
-  std::shared_ptr<const std::string> place_;
+  std::shared_ptr<const Place> place_;
 };
 
 }  // namespace engine

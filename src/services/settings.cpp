@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+
+#include <fmt/format.h>
 
 namespace services {
 namespace {
@@ -16,10 +19,15 @@ const std::string& SecretText(const Value& value) {
   return value.AsText();
 }
 
-AdFormat FormatNamed(std::string_view name, const Value& place) {
+std::optional<AdFormat> FormatNamed(std::string_view name) {
   const auto found = std::ranges::find(kAdFormatNames, name);
-  if (found == kAdFormatNames.end()) place.Fail("\"" + std::string(name) + "\" is not an advertising format");
+  if (found == kAdFormatNames.end()) return std::nullopt;
   return static_cast<AdFormat>(found - kAdFormatNames.begin());
+}
+
+/// A name out of place may be a unit or a key, so it is not quoted.
+std::string FormatsExpected() {
+  return fmt::format("expected an advertising format ({})", fmt::join(kAdFormatNames, ", "));
 }
 
 std::string Token(const Value& value) {
@@ -62,7 +70,13 @@ void ReadNetwork(const Value& section, NetworkSettings& network) {
   ReadText(section, "source", network.source);
   if (const Value* units = section.Find("units")) {
     if (!units->IsMap()) units->Fail("expected a map from formats to units");
-    for (const auto& [name, unit] : units->AsMap()) network.units[FormatNamed(name, unit)] = SecretText(unit);
+    const Value::Map& entries = units->AsMap();
+    for (size_t index = 0; index < entries.size(); ++index) {
+      const auto& [name, unit] = entries[index];
+      const auto format = FormatNamed(name);
+      if (!format) units->FailAtEntry(index, FormatsExpected());
+      network.units[*format] = SecretText(unit);
+    }
   }
 }
 
@@ -86,15 +100,23 @@ void ReadLinks(const Value& section, Settings& settings) {
 
 void ReadRemoteValues(const Value& section, Settings& settings) {
   settings.remoteValues.clear();
-  for (const auto& [key, value] : section.AsMap()) {
-    if (value.IsList() || value.IsMap()) value.Fail("a remote value is a text, a number or a truth value");
+  const Value::Map& entries = section.AsMap();
+  for (size_t index = 0; index < entries.size(); ++index) {
+    const auto& [key, value] = entries[index];
+    if (value.IsList() || value.IsMap()) {
+      section.FailAtEntry(index, "a remote value is a text, a number or a truth value");
+    }
     settings.remoteValues[key] = value.IsText() ? value.AsText() : value.ToJson();
   }
 }
 
 void ReadFormats(const Value& section, std::string_view key, ByFormat<bool>& listed) {
   if (const Value* list = section.Find(key)) {
-    for (const Value& name : list->AsList()) listed[FormatNamed(name.AsText(), name)] = true;
+    for (const Value& name : list->AsList()) {
+      const auto format = FormatNamed(name.AsText());
+      if (!format) name.Fail(FormatsExpected());
+      listed[*format] = true;
+    }
   }
 }
 

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 #include "engine/storage/preferences.h"
 #include "engine/ui/frame.h"
@@ -74,6 +77,41 @@ TEST(DailyReward, ANewDayIsALaterDateNotAnotherDayNumber) {
   EXPECT_THAT(game.Offers(), ElementsAre("Video3"));
   EXPECT_TRUE(OwnsGiftOf(1));
   EXPECT_EQ(prefs::GetInt("DayTake"), 2);
+}
+
+TEST(DailyReward, DamagedDayRecordsAreNamedAndGiveNoSecondFreeClaimNorMissANewDay) {
+  const std::tuple<const char*, Date, const char*, const char*> visits[] = {
+      // Slot 1 was claimed on the 15th.
+      {R"({"DaySave": 20260115, "DayPlay": 1, "DayTake": 1, "today": -1, "todayDate": 20260115})",
+       {2026, 1, 15},
+       "Video2",
+       "today"},
+      {R"({"DaySave": 20260115, "DayPlay": 1, "DayTake": 1, "today": 40, "todayDate": 20260115})",
+       {2026, 1, 15},
+       "Video2",
+       "today"},
+      {R"({"DaySave": 20260115, "DayPlay": 1, "DayTake": 1, "today": 15, "todayDate": 20261315})",
+       {2026, 1, 16},
+       "Claim2",
+       "todayDate"},
+      {R"({"DaySave": 20260115, "DayPlay": 12, "DayTake": 12, "today": 15, "todayDate": 20260115})",
+       {2026, 1, 16},
+       "Claim1",
+       "DayTake"},
+      // A save from before whole dates, opened with the clock put back.
+      {R"({"DaySave": 20260125, "DayPlay": 1, "DayTake": 1, "today": 25})", {2026, 1, 20}, "Video2", nullptr},
+  };
+  for (const auto& [stored, date, offer, named] : visits) {
+    const TemporaryFolder saves;
+    std::ofstream(saves.Path() / "preferences.json") << stored;
+    const Visit game(saves, date);
+    EXPECT_THAT(game.Offers(), ElementsAre(offer)) << stored;
+    if (named != nullptr) {
+      EXPECT_THAT(game.Warnings(), testing::Contains(testing::HasSubstr(fmt::format("\"{}\"", named)))) << stored;
+    } else {
+      EXPECT_THAT(game.Warnings(), testing::IsEmpty()) << stored;
+    }
+  }
 }
 
 TEST(DailyReward, VideosRunAheadOfTheDaysUpToTheSeventh) {

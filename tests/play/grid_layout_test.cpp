@@ -1,9 +1,5 @@
-#include <fmt/format.h>
-
 #include <array>
-#include <map>
 
-#include "engine/graphics/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
@@ -11,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "gridsandbox/screens/item_update_element.h"
 #include "support/grid_room.h"
+#include "support/writing.h"
 
 using namespace engine;
 
@@ -20,34 +17,6 @@ namespace {
 /// and the plain outline of an upgrade card.
 constexpr float kSelectionRing = 14;
 constexpr float kOutline = 5;
-
-/// Half a pixel, for rounding: type may overrun its measure by a hundredth of its size.
-constexpr float kSlack = 0.5F;
-
-/// A rectangle in an object's own reference units, measured from its centre, as the pixels it covers.
-Rect OnScreen(const Object& object, const Rect& local) {
-  const Pose pose = ui::PlacementOf(object).pose;
-  return Rect::Spanning(pose.ToOuter(local.min), pose.ToOuter(local.max))
-      .Including(pose.ToOuter({local.min.x, local.max.y}))
-      .Including(pose.ToOuter({local.max.x, local.min.y}));
-}
-
-Rect WritingOnScreen(const ui::Text& text) {
-  return OnScreen(text.object(), text.WritingRect(ui::PlacementOf(text.object()).size));
-}
-
-Rect Inset(const Object& object, float border) {
-  return OnScreen(object, Rect::Around({}, ui::PlacementOf(object).size - Vec2(2 * border, 2 * border)));
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
-         inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
-}
-
-std::string Show(const Rect& rect) {
-  return fmt::format("({:.1f}, {:.1f})-({:.1f}, {:.1f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
-}
 
 /// Every text of the cell fits its own frame and keeps clear of the others, the name keeps clear of the border, and
 /// the stars keep clear of the picture and of every text, the countdown of a time lock included.
@@ -86,52 +55,12 @@ constexpr std::array kEveryScreen{Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1
 constexpr const char* kShelfHint = "Tap the room to place more, or pick a tab on the left.";
 
 /// What the guidelines for readable writing ask of text against what lies behind it.
-constexpr double kLeastContrast = 4.5;
-
-double Luminance(Pixel pixel) {
-  const auto linear = [](uint8_t channel) {
-    const double value = channel / 255.0;
-    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
-}
-
-double Contrast(Pixel a, Pixel b) {
-  const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
-  return (light + 0.05) / (dark + 0.05);
-}
-
-/// The contrast of the writing in a rectangle of the picture: behind it is the commonest colour there, and its
-/// letters are the pixels that stand out from that the most.
-double ContrastOfWriting(const PixelBuffer& picture, const Rect& rect) {
-  constexpr int kShades = 16;
-  std::map<int, std::pair<int, Pixel>> colours;
-  std::vector<Pixel> pixels;
-  for (int y = static_cast<int>(std::ceil(rect.min.y)); y < static_cast<int>(rect.max.y); ++y) {
-    for (int x = static_cast<int>(std::ceil(rect.min.x)); x < static_cast<int>(rect.max.x); ++x) {
-      const Pixel pixel = picture.At(x, y);
-      pixels.push_back(pixel);
-      const int shade =
-          ((pixel.r * kShades / 256) * kShades + pixel.g * kShades / 256) * kShades + pixel.b * kShades / 256;
-      auto& [count, example] = colours[shade];
-      if (count++ == 0) example = pixel;
-    }
-  }
-  if (pixels.empty()) return 0;
-  const Pixel behind =
-      std::ranges::max_element(colours, {}, [](const auto& entry) { return entry.second.first; })->second.second;
-  double best = 1;
-  for (const Pixel pixel : pixels) best = std::max(best, Contrast(pixel, behind));
-  return best;
-}
+constexpr float kLeastContrast = 4.5F;
 
 /// Each text that nothing hides stands out from what lies behind it.
-void ExpectStandsOut(const harness::Game& game) {
-  const PixelBuffer picture = CaptureFrame();
-  for (const ui::Writing& shown : game.Writing()) {
-    if (!shown.covered) {
-      EXPECT_GE(ContrastOfWriting(picture, shown.rect), kLeastContrast) << shown.text;
-    }
+void ExpectStandsOut() {
+  for (const FaintText& faint : FaintTexts(kLeastContrast)) {
+    ADD_FAILURE() << faint.text << " at " << Show(faint.writing) << " stands at " << faint.contrast << ":1";
   }
 }
 
@@ -143,8 +72,11 @@ void ExpectAllInSight(const harness::Game& game, Vec2 screen) {
     EXPECT_FALSE(shown.covered) << shown.text << " at " << Show(shown.rect);
     EXPECT_TRUE(Inside(shown.rect, {{}, screen})) << shown.text << " at " << Show(shown.rect);
   }
-  ExpectStandsOut(game);
+  ExpectStandsOut();
 }
+
+/// Half a pixel, for rounding.
+constexpr float kSlack = 0.5F;
 
 /// A text's height in pixels, line by line: for one line, its size after shrinking.
 float LineHeight(const ui::Text& text) { return WritingOnScreen(text).Size().y; }
@@ -260,7 +192,7 @@ TEST(GridLayout, EveryTextStandsOutFromWhatLiesBehindIt) {
   }
   room.Press("Upgrades");
   room.RunFrames(1);
-  ExpectStandsOut(room);  // over the room's own controls, which it hides
+  ExpectStandsOut();  // over the room's own controls, which it hides
 }
 
 TEST(GridLayout, TheTutorialsRingStaysOnTheScreenAndItsHandHidesNoWriting) {

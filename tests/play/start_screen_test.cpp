@@ -108,6 +108,34 @@ TEST(BirthPrompt, WaitsForAPlayerWhoChangesTheYear) {
   EXPECT_TRUE(Arrives(game, kKelmar));
 }
 
+TEST(BirthPrompt, OffersOnlyYearsThatAPlayerCanBeBornIn) {
+  for (const char* stored : {"0000", "9999", "1899", "-1", "3000"}) {
+    TestGame game(kStart);
+    prefs::SetString("birth", stored);
+    game.Press("Zendra");
+    EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"1999", "2000", "2001"})) << stored;
+    EXPECT_EQ(prefs::GetString("birth"), "2000") << stored;
+    EXPECT_THAT(game.Warnings(), Contains(testing::HasSubstr(R"("birth")"))) << stored;
+  }
+
+  TestGame game(kStart);
+  prefs::SetString("birth", "1901");
+  game.Press("Kelmar");
+  game.Press("PrevYear");
+  game.Press("PrevYear");  // The earliest year has none before it.
+  EXPECT_EQ(prefs::GetString("birth"), "1900");
+  EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"1900", "1901"}));
+  EXPECT_THAT(game.Texts(), testing::Not(Contains(testing::AnyOf("1899", "-1"))));
+
+  game.Press("Year");
+  input::FeedText("9999");
+  input::FeedKey("Return", true);
+  input::FeedKey("Return", false);
+  game.RunFrames(2);
+  EXPECT_EQ(prefs::GetString("birth"), "1900");
+  EXPECT_THAT(game.Texts(), Contains("1900"));
+}
+
 TEST(BirthPrompt, ThePlovikOneLinksToThePolicyAndConfirmsWithoutACountdown) {
   TestGame game;
   services::Get().settings.policyAddress = "https://policy.example";

@@ -43,19 +43,40 @@ TEST(ServiceSettings, AMessageAboutABadEntryQuotesNoSecret) {
     std::ofstream(folder.Path() / "settings.json") << json;
     Settings::ReadFile(folder.Path() / "settings.json");
   };
-  const std::tuple<std::string, const char*, const char*> cases[] = {
-      {R"({"advertising": {"key": 735313}})", "advertising.key", "735313"},
-      {R"({"secondNetwork": {"nativeTestUnit": true, "units": {}}})", "nativeTestUnit", "true"},
-      {R"({"secondNetwork": {"units": ["unit-735313"]}})", "secondNetwork.units", "735313"},
-      {R"({"advertising": {"units": {"banner": 735313}}})", "banner", "735313"},
-      {R"({"attribution": {"milestoneTokens": "abc735"}})", "milestoneTokens", "abc735"},
-      {R"({"attribution": {"revenueToken": 735313}})", "revenueToken", "735313"},
-      {R"({"consent": {"testDevice": 735313}})", "testDevice", "735313"},
-      {"{\"advertising\": {\"key\": \"sk-735313\n\"}}", "line 2", "735313"},
+  // The file, the entry, the kind expected there, and the secret that the message must not quote.
+  const std::tuple<std::string, const char*, const char*, const char*> cases[] = {
+      {R"({"advertising": {"key": 735313}})", "advertising.key", "a text", "735313"},
+      {R"({"secondNetwork": {"nativeTestUnit": true, "units": {}}})", "nativeTestUnit", "a text", "true"},
+      {R"({"secondNetwork": {"units": ["unit-735313"]}})", "secondNetwork.units", "a map", "735313"},
+      {R"({"advertising": {"units": {"banner": 735313}}})", "banner", "a text", "735313"},
+      {R"({"attribution": {"milestoneTokens": "abc735"}})", "milestoneTokens", "a list", "abc735"},
+      {R"({"attribution": {"revenueToken": 735313}})", "revenueToken", "a text", "735313"},
+      {R"({"consent": {"testDevice": 735313}})", "testDevice", "a text", "735313"},
+      {"{\"advertising\": {\"key\": \"sk-735313\n\"}}", "line 2", "invalid string", "735313"},
+      {R"(["SECRETKEY9"])", "settings.json: expected a map", "a map", "SECRETKEY9"},
+      {R"({"advertising": ["SECRETKEY9"]})", "settings.json: advertising:", "a map", "SECRETKEY9"},
+      {R"({"advertising": {"platform": {"key": "SECRETKEY9"}}})", "advertising.platform", "a text", "SECRETKEY9"},
+      {R"({"secondNetwork": {"source": ["SECRETKEY9"]}})", "secondNetwork.source", "a text", "SECRETKEY9"},
+      {R"({"consent": ["SECRETKEY9"]})", "consent:", "a map", "SECRETKEY9"},
+      {R"({"attribution": {"milestoneTokens": [{"name": "SECRETKEY9"}, "abc123", "abc124"]}})", "milestoneTokens[0]",
+       "a text", "SECRETKEY9"},
+      {R"({"links": {"store": ["https://SECRETKEY9.example"]}})", "links.store", "a text", "SECRETKEY9"},
+      {R"({"links": {"applicationId": 735313.5}})", "links.applicationId", "a text", "735313"},
+      {R"({"remote": ["SECRETKEY9"]})", "remote:", "a map", "SECRETKEY9"},
+      {R"({"simulate": {"noFill": "SECRETKEY9"}})", "simulate.noFill", "a list", "SECRETKEY9"},
+      {R"({"simulate": {"noFill": ["SECRETKEY9"]}})", "simulate.noFill[0]", "an advertising format", "SECRETKEY9"},
+      {R"({"simulate": {"failedDisplay": [735313]}})", "simulate.failedDisplay[0]", "a text", "735313"},
+      {R"({"simulate": {"offline": "SECRETKEY9"}})", "simulate.offline", "true or false", "SECRETKEY9"},
+      // A key out of place may be a secret too.
+      {R"({"advertising": {"SECRETKEY9": ""}})", "advertising: entry 1", "unknown key", "SECRETKEY9"},
+      {R"({"advertising": {"units": {"SECRETKEY9": "banner"}}})", "advertising.units: entry 1", "an advertising format",
+       "SECRETKEY9"},
+      {R"({"remote": {"a": 1, "SECRETKEY9": {}}})", "remote: entry 2", "a remote value is", "SECRETKEY9"},
   };
-  for (const auto& [json, entry, secret] : cases) {
-    EXPECT_THAT([&] { readFile(json); }, testing::ThrowsMessage<engine::DataError>(testing::AllOf(
-                                             testing::HasSubstr(entry), testing::Not(testing::HasSubstr(secret)))))
+  for (const auto& [json, entry, kind, secret] : cases) {
+    EXPECT_THAT([&] { readFile(json); },
+                testing::ThrowsMessage<engine::DataError>(testing::AllOf(
+                    testing::HasSubstr(entry), testing::HasSubstr(kind), testing::Not(testing::HasSubstr(secret)))))
         << json;
   }
 }
@@ -148,6 +169,21 @@ TEST(LocalConsent, IsAskedOnceAndARefusalStopsTheRecording) {
     EXPECT_FALSE(game.Shows("No thanks"));
     EXPECT_EQ(adverts::Logged(game, "userSpentTime").size(), agreed ? 1U : 0U);
     EXPECT_EQ(adverts::Journal(saves.Path()).empty(), !agreed);
+  }
+}
+
+TEST(LocalConsent, ADamagedAnswerIsNamedAndThePlayerAskedAgain) {
+  for (const char* answer : {"true", "null", R"("")", R"("garbage")", "0", R"("Refused")"}) {
+    const TemporaryFolder saves;
+    std::ofstream(saves.Path() / "preferences.json") << R"({"consent": )" << answer << "}";
+    TestGame game({.dataFolder = saves.Path()});
+    game.RunFrames(3);
+    EXPECT_TRUE(game.Shows("No thanks")) << answer;
+    EXPECT_THAT(game.Warnings(), testing::Contains(testing::HasSubstr(R"("consent")"))) << answer;
+
+    game.Press("ConsentRefuse");
+    game.Wait(2.5F);
+    EXPECT_TRUE(adverts::Journal(saves.Path()).empty()) << answer;
   }
 }
 

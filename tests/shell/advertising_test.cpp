@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/storage/preferences.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
@@ -274,6 +276,23 @@ TEST(RemoteValues, ADayOfPlayCountsOnlyOnALaterDate) {
       EXPECT_EQ(Ads()->adsInterstitialShowDuration, gap) << date.day << "." << date.month;
       EXPECT_EQ(prefs::GetInt("retension"), gap == 45 ? 1 : 2) << date.day << "." << date.month;
     }
+  }
+}
+
+TEST(RemoteValues, ADamagedDayOfPlayCountsNoDayTwiceAndMissesNone) {
+  const std::tuple<const char*, Date, float> visits[] = {
+      {R"({"retension": 1, "DayPlayTotal": 40, "DayPlayTotalDate": 20260115})", {2026, 1, 15}, 45},
+      {R"({"retension": 1, "DayPlayTotal": 15, "DayPlayTotalDate": 20261315})", {2026, 1, 16}, 30},
+      // A save from before whole dates, opened with the clock put back before the daily reward's last advance.
+      {R"({"retension": 1, "DayPlayTotal": 25, "DaySave": 20260125})", {2026, 1, 20}, 45},
+  };
+  for (const auto& [stored, date, gap] : visits) {
+    const TemporaryFolder saves;
+    std::ofstream(saves.Path() / "preferences.json") << stored;
+    TestGame game({.dataFolder = saves.Path(), .date = date});
+    game.RunFrames(4);
+    EXPECT_EQ(Ads()->maxIntersAutoShow, gap) << stored;
+    EXPECT_EQ(prefs::GetInt("retension"), gap == 45 ? 1 : 2) << stored;
   }
 }
 

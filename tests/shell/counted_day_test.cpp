@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/storage/preferences.h"
 #include "shell/counted_day.h"
@@ -61,6 +61,48 @@ TEST(CountedDay, ASaveWithoutTheWholeDateGoesByTheDayOfTheMonthOnce) {
     if (c.storedDate != 0) prefs::SetInt(kDate, c.storedDate);
     EXPECT_EQ(shell::CountNewDay(kDay, kDate), c.counts) << c.storedDay << " " << c.storedDate;
     EXPECT_TRUE(StoredAs(c.today)) << c.storedDay << " " << c.storedDate;
+  }
+}
+
+TEST(CountedDay, ADamagedRecordIsNamedAndReadAsAbsent) {
+  struct Case {
+    Value storedDay;
+    Value storedDate;
+    Value lastAdvance;  // the daily reward's
+    Date today;
+    bool counts;
+    const char* named;  // the key that a warning names, if any
+  };
+  const Case cases[] = {
+      {15, 99999999, {}, {2026, 1, 20}, true, kDate},  // no date, rather than one far ahead
+      {15, 20261315, {}, {2026, 6, 20}, true, kDate},
+      {99, 99999999, {}, {2026, 6, 20}, true, kDay},   // both damaged
+      {-5, 20260115, {}, {2026, 1, 15}, false, kDay},  // no older build writes such a day
+      {99, 20260115, {}, {2026, 1, 15}, false, kDay},
+      {99, 20260115, {}, {2026, 1, 16}, true, kDay},
+      {"15", {}, {}, {2026, 1, 16}, true, kDay},
+      {20, {}, 20260125, {2026, 1, 22}, false, nullptr},  // a save from before whole dates, the clock put back
+      {20, {}, 20260120, {2026, 1, 22}, true, nullptr},
+      {20, {}, 99999999, {2026, 1, 22}, true, shell::kRewardDateKey},
+  };
+  for (const Case& c : cases) {
+    const TemporaryFolder saves;
+    const Launch game(saves, c.today);
+    prefs::SetRaw(kDay, c.storedDay);
+    prefs::SetRaw(kDate, c.storedDate);
+    prefs::SetRaw(shell::kRewardDateKey, c.lastAdvance);
+    const std::string visit = c.storedDay.ToJson() + " " + c.storedDate.ToJson() + " " + c.lastAdvance.ToJson();
+    EXPECT_EQ(shell::CountNewDay(kDay, kDate), c.counts) << visit;
+    if (c.counts) {
+      EXPECT_TRUE(StoredAs(c.today)) << visit;
+    } else {
+      EXPECT_EQ(prefs::GetRaw(kDate), c.storedDate) << visit;
+    }
+    if (c.named != nullptr) {
+      EXPECT_THAT(game.Warnings(), testing::Contains(testing::HasSubstr("\"" + std::string(c.named) + "\""))) << visit;
+    } else {
+      EXPECT_THAT(game.Warnings(), testing::IsEmpty()) << visit;
+    }
   }
 }
 

@@ -1,7 +1,6 @@
 #include "engine/ui/text.h"
 
 #include "engine/graphics/painter.h"
-#include "engine/graphics/text_layout.h"
 #include "engine/scene/describe.h"
 
 namespace engine::ui {
@@ -35,8 +34,10 @@ TextStyle Text::Style(Color tint) const {
 
 Rect Text::WritingRect(Vec2 frameSize) const {
   if (text.empty()) return {};
-  return LayOutText(text, Rect::Around({}, frameSize), Style({})).bounds;
+  return LaidOut(frameSize).bounds;
 }
+
+TextLayout Text::LaidOut(Vec2 frameSize) const { return LayOutText(text, Rect::Around({}, frameSize), Style({})); }
 
 float Text::OpacityAt(const Placement& placement, Vec2 pixel) const {
   return WritingRect(placement.size).Contains(placement.pose.ToInner(pixel)) ? color.a : 0;

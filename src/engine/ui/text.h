@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/graphics/text.h"
+#include "engine/graphics/text_layout.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::ui {
@@ -33,6 +33,8 @@ class Text : public Graphic {
   /// Where the writing lies in a rectangle of that size, centred on it, after wrapping and shrinking: its lines'
   /// widths, and their height less the blank above the first and below the last. Nothing when there is no text.
   Rect WritingRect(Vec2 frameSize) const;
+  /// The whole layout in such a rectangle: the type's size after shrinking, and each stretch of one colour.
+  TextLayout LaidOut(Vec2 frameSize) const;
 
   void Paint(Painter& painter, const Placement& placement, Color tint) const override;
   /// Its colour's opacity within the writing's rectangle.

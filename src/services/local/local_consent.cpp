@@ -1,8 +1,11 @@
 #include "services/local/local_consent.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/describe.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/storage/checked_preferences.h"
 #include "engine/storage/preferences.h"
 #include "services/settings.h"
 
@@ -14,6 +17,16 @@ namespace {
 constexpr const char* kAnswerKey = "consent";
 constexpr const char* kGiven = "given";
 constexpr const char* kRefused = "refused";
+
+/// Whether the player agreed, or none before an answer. Only the answers recorded here count: anything else is
+/// reported and read as none, so that the player is asked again rather than taken to have agreed.
+std::optional<bool> StoredAnswer() {
+  if (!prefs::Has(kAnswerKey)) return std::nullopt;
+  const Value answer = prefs::GetRaw(kAnswerKey);
+  if (answer == Value(kGiven) || answer == Value(kRefused)) return answer == Value(kGiven);
+  prefs::ReportUnusable(kAnswerKey, fmt::format("\"{}\" or \"{}\"", kGiven, kRefused));
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -33,7 +46,7 @@ void LocalConsent::Update(const std::vector<std::string>& /*testDevices*/, Compl
 }
 
 void LocalConsent::ShowFormIfRequired(Completion done) {
-  if (prefs::Has(kAnswerKey)) return done(std::nullopt);
+  if (StoredAnswer()) return done(std::nullopt);
   if (postponed_ || form_) return done("the form cannot be shown now");
   form_ = InstantiateUnder(Template::Named("services/consent_form"), nullptr);
   form_->KeepAcrossScenes();
@@ -48,6 +61,9 @@ void LocalConsent::Postpone() {
   if (form_) form_->Destroy();
 }
 
-bool LocalConsent::IsRefused() const { return prefs::GetString(kAnswerKey) == kRefused; }
+bool LocalConsent::IsRefused() const {
+  const std::optional<bool> agreed = StoredAnswer();
+  return agreed && !*agreed;
+}
 
 }  // namespace services

@@ -1,6 +1,9 @@
 #include "shell/rewards/popup_daily_controller.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/describe.h"
+#include "engine/storage/checked_preferences.h"
 #include "engine/storage/preferences.h"
 #include "gridsandbox/upgrade_data_manager.h"
 #include "shell/analytics_front_end.h"
@@ -12,9 +15,14 @@ using namespace engine;
 namespace {
 
 constexpr int kDays = 7;
+constexpr const char* kAdvancesKey = "DayPlay";
+constexpr const char* kNextSlotKey = "DayTake";
 constexpr const char* kFreeSlotKey = "dayPlayTotal";
 constexpr const char* kCountedDayKey = "today";
 constexpr const char* kCountedDateKey = "todayDate";
+
+/// What the advances and the next slot hold; anything else reads as absent.
+std::string DaysCounted() { return fmt::format("a whole number from 0 to {}", kDays); }
 
 }  // namespace
 
@@ -78,16 +86,18 @@ void PopupDailyController::SaveDataUnlock() {
 }
 
 void PopupDailyController::SetDay(int i, int Time) {
-  prefs::SetInt("DayPlay", i);
-  prefs::SetInt("DaySave", Time);
+  prefs::SetInt(kAdvancesKey, i);
+  prefs::SetInt(shell::kRewardDateKey, Time);
   prefs::Save();
 }
 
 void PopupDailyController::SetRewarded(int i) {
-  prefs::SetInt("DayTake", i);
+  prefs::SetInt(kNextSlotKey, i);
   prefs::Save();
 }
 
-int PopupDailyController::GetDay() { return prefs::GetCount("DayPlay"); }
-int PopupDailyController::GetDaySave() { return prefs::GetInt("DaySave"); }
-int PopupDailyController::GetRewarded() { return prefs::GetCount("DayTake"); }
+int PopupDailyController::GetDay() { return prefs::GetIntWithin(kAdvancesKey, 0, kDays, DaysCounted()).value_or(0); }
+int PopupDailyController::GetDaySave() { return prefs::GetInt(shell::kRewardDateKey); }
+int PopupDailyController::GetRewarded() {
+  return prefs::GetIntWithin(kNextSlotKey, 0, kDays, DaysCounted()).value_or(0);
+}

@@ -1,6 +1,12 @@
 #include "shell/start/choise_date_of_birth.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/clock.h"
 #include "engine/scene/describe.h"
+#include "engine/storage/checked_preferences.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "services/services.h"
@@ -12,18 +18,30 @@ namespace {
 
 constexpr const char* kYearKey = "birth";
 constexpr int kDefaultYear = 2000;
-constexpr int kLatestYear = 9999;
+constexpr int kEarliestYear = 1900;
 constexpr size_t kYearDigits = 4;
 constexpr float kCountdownSeconds = 5;
 constexpr float kAutoConfirmSeconds = 10;
 
+/// No one is born after this year; the default always lies within.
+int LatestYear() { return std::max(Today().year, kDefaultYear); }
+
+bool IsBirthYear(int year) { return year >= kEarliestYear && year <= LatestYear(); }
+
+/// The stored year, when it is one that a player could be born in. Anything else is reported and read as none.
 std::optional<int> StoredYear() {
   const std::string text = shell::BirthYearPrompt::lastInput();
+  if (text.empty()) return std::nullopt;
   const auto year = shell::WholeNumber(text);
-  return text.size() >= 2 && year >= 0 && year <= kLatestYear ? year : std::nullopt;
+  if (year && IsBirthYear(*year)) return year;
+  prefs::ReportUnusable(kYearKey, fmt::format("a year from {} to {}", kEarliestYear, LatestYear()));
+  return std::nullopt;
 }
 
 int Year() { return StoredYear().value_or(kDefaultYear); }
+
+/// A neighbour that lies beyond the years on offer is left blank.
+std::string YearLabel(int year) { return IsBirthYear(year) ? std::to_string(year) : std::string(); }
 
 }  // namespace
 
@@ -75,12 +93,13 @@ void BirthYearPrompt::OnFrame() {
 
 void BirthYearPrompt::Step(int years) {
   holding = true;
-  prefs::SetString(kYearKey, std::to_string(std::clamp(Year() + years, 0, kLatestYear)));
+  prefs::SetString(kYearKey, std::to_string(std::clamp(Year() + years, kEarliestYear, LatestYear())));
   ShowYear();
 }
 
 void BirthYearPrompt::OnEndEdit() {
-  if (input->text.size() == kYearDigits && WholeNumber(input->text)) prefs::SetString(kYearKey, input->text);
+  const auto year = WholeNumber(input->text);
+  if (input->text.size() == kYearDigits && year && IsBirthYear(*year)) prefs::SetString(kYearKey, input->text);
   holding = false;
   ShowYear();
 }
@@ -97,8 +116,8 @@ void BirthYearPrompt::ShowYear() {
 }
 
 void BirthYearPrompt::ShowNeighbours() {
-  prev->text = std::to_string(Year() - 1);
-  next->text = std::to_string(Year() + 1);
+  prev->text = YearLabel(Year() - 1);
+  next->text = YearLabel(Year() + 1);
 }
 
 }  // namespace shell

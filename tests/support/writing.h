@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+/// Where writing and frames lie on the screen, in pixels, for tests of layout.
+
+/// A rectangle in an object's own reference units, measured from its centre, as the pixels it covers.
+engine::Rect OnScreen(const engine::Object& object, const engine::Rect& local);
+/// The pixels that a text's letters take, after wrapping and shrinking.
+engine::Rect WritingOnScreen(const engine::ui::Text& text);
+/// The object's frame less a border of that many reference units on every side.
+engine::Rect Inset(const engine::Object& object, float border);
+/// Within half a pixel, for rounding: type may overrun its measure by a hundredth of its size.
+bool Inside(const engine::Rect& inner, const engine::Rect& outer);
+std::string Show(const engine::Rect& rect);
+
+/// A shown text that stands out too little from what lies behind it.
+struct FaintText {
+  std::string text;
+  /// Of its letters to what lies behind the faintest tenth of them: 1 to 21.
+  float contrast = 1;
+  engine::Rect writing;
+};
+/// The ratio of the lighter colour's luminance to the darker's, each plus a twentieth: 1 for the same, 21 for black and
+/// white.
+float Contrast(engine::Color a, engine::Color b);
+/// The texts now shown and uncovered whose contrast is below `least`. An outlined text is read against its outline;
+/// any other against the picture drawn without texts.
+std::vector<FaintText> FaintTexts(float least);
