@@ -1,7 +1,9 @@
 #include <array>
 
+#include "engine/storage/preferences.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 #include "gridsandbox/screens/item_update_element.h"
 #include "support/grid_room.h"
@@ -17,7 +19,7 @@ constexpr float kSelectionRing = 14;
 constexpr float kOutline = 5;
 
 /// Every text of the cell fits its own frame and keeps clear of the others, the name keeps clear of the border, and
-/// the stars keep clear of the picture and the name.
+/// the stars keep clear of the picture and of every text, the countdown of a time lock included.
 void ExpectReadable(const ItemUpdateElement& cell, float border) {
   const Object& object = cell.object();
   SCOPED_TRACE(object.Path());
@@ -37,11 +39,47 @@ void ExpectReadable(const ItemUpdateElement& cell, float border) {
     if (!star->IsActive()) continue;
     const Rect badge = ui::PlacementOf(*star).ScreenRect();
     EXPECT_FALSE(badge.Overlaps(picture)) << star->name << " at " << Show(badge) << ", picture " << Show(picture);
-    EXPECT_FALSE(badge.Overlaps(name)) << star->name << " at " << Show(badge) << ", name " << Show(name);
+    for (const auto& text : texts) {
+      if (!text->object().IsActive()) continue;
+      const Rect writing = WritingOnScreen(*text);
+      EXPECT_FALSE(badge.Overlaps(writing))
+          << star->name << " at " << Show(badge) << ", " << text->text << " at " << Show(writing);
+    }
   }
 }
 
 constexpr std::array kScreens{Vec2{1280, 720}, Vec2{2400, 1080}};
+constexpr std::array kEveryScreen{Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}};
+
+/// The shelf's hint lies under the row of cells, which hides it on purpose while the row shows.
+constexpr const char* kShelfHint = "Tap the room to place more, or pick a tab on the left.";
+
+/// What the guidelines for readable writing ask of text against what lies behind it.
+constexpr float kLeastContrast = 4.5F;
+
+/// Each text that nothing hides stands out from what lies behind it.
+void ExpectStandsOut() {
+  for (const FaintText& faint : FaintTexts(kLeastContrast)) {
+    ADD_FAILURE() << faint.text << " at " << Show(faint.writing) << " stands at " << faint.contrast << ":1";
+  }
+}
+
+/// No text that the player reads is hidden, each lies on the screen and stands out from what lies behind it.
+void ExpectAllInSight(const harness::Game& game, Vec2 screen) {
+  const bool rowShows = FindObject("Cells") && FindObject("Cells")->IsActive();
+  for (const ui::Writing& shown : game.Writing()) {
+    if (shown.text == kShelfHint && rowShows) continue;
+    EXPECT_FALSE(shown.covered) << shown.text << " at " << Show(shown.rect);
+    EXPECT_TRUE(Inside(shown.rect, {{}, screen})) << shown.text << " at " << Show(shown.rect);
+  }
+  ExpectStandsOut();
+}
+
+/// Half a pixel, for rounding.
+constexpr float kSlack = 0.5F;
+
+/// A text's height in pixels, line by line: for one line, its size after shrinking.
+float LineHeight(const ui::Text& text) { return WritingOnScreen(text).Size().y; }
 
 TEST(GridLayout, BarCellsShowWholeNamesWithTheirStarsBesideThePicture) {
   for (const Vec2 screen : kScreens) {
@@ -87,6 +125,94 @@ TEST(GridLayout, ThePauseHintLiesClearOfTheBanner) {
     EXPECT_FALSE(panel.Overlaps(strip)) << Show(panel) << " under " << Show(strip);
     EXPECT_TRUE(Inside(panel, {{}, screen})) << Show(panel);
     EXPECT_TRUE(Inside(WritingOnScreen(*hint->GetInTree<ui::Text>()), panel));
+  }
+}
+
+TEST(GridLayout, TheFirstVisitKeepsTheBannerStripsHintAndTipsApartAtTheBottom) {
+  for (const Vec2 screen : kEveryScreen) {
+    for (const bool banner : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} wide, banner {}", screen.x, banner));
+      TestGame game(kGridRoom, {.screenSize = screen});
+      prefs::SetInt("NewCharacter", 1);
+      game.Wait(2);  // till the strips' advertisements have loaded
+      std::vector<std::pair<std::string, Rect>> panels;
+      const auto keep = [&](const std::string& name) {
+        const Ref<Object> panel = FindObject(name);
+        ASSERT_TRUE(panel) << name;
+        panels.emplace_back(name, ui::PlacementOf(*panel).ScreenRect());
+      };
+      for (const char* tip : {"GrabNote", "PauseNote"}) keep(tip);
+      for (const ui::Writing& shown : game.Writing()) {
+        EXPECT_FALSE(shown.text.starts_with("Tip:") && shown.covered) << shown.text;
+      }
+      for (const char* step : {"Step1", "Step2", "Step3", "Step4", "Step5", "Step6"}) game.Press(step);
+      if (banner) {
+        game.Press("Upgrades");
+        game.Press("Back");
+      }
+      game.Press("Characters");
+      game.Press("PlayPause");
+      game.RunFrames(2);
+      ASSERT_TRUE(game.Shows("Paused."));
+
+      for (const char* panel : {"NativeLong", "NativeLeft", "EditHint"}) keep(panel);
+      const Ref<Object> houseBanner = FindObject("HouseBanner");
+      ASSERT_EQ(houseBanner && houseBanner->IsActive(), banner);
+      if (banner) panels.emplace_back("banner", ui::PlacementOf(*houseBanner->Child("Strip")).ScreenRect());
+      for (auto one = panels.begin(); one != panels.end(); ++one) {
+        EXPECT_TRUE(Inside(one->second, {{}, screen})) << one->first;
+        for (auto other = one + 1; other != panels.end(); ++other) {
+          // The tips stand where the strips will, and leave before they come.
+          const bool tipAndStrip = one->first.ends_with("Note") && other->first.starts_with("Native");
+          EXPECT_TRUE(tipAndStrip || !one->second.Overlaps(other->second)) << one->first << " over " << other->first;
+        }
+      }
+      ExpectAllInSight(game, screen);
+
+      const auto cells = FindAll<ItemUpdateElement>();
+      const auto dummy = std::ranges::find(cells, "Dummy", [](const auto& cell) { return cell->title->text; });
+      ASSERT_NE(dummy, cells.end());
+      const float name = LineHeight(*(*dummy)->title);
+      for (const char* strip : {"NativeLong", "NativeLeft"}) {
+        for (const Ref<ui::Text>& text : FindObject(strip)->GetAllInTree<ui::Text>()) {
+          EXPECT_GE(LineHeight(*text), name - kSlack) << text->text;
+        }
+      }
+    }
+  }
+}
+
+TEST(GridLayout, EveryTextStandsOutFromWhatLiesBehindIt) {
+  GridRoom room;
+  for (const char* tab : {"Characters", "Traps", "Guns", "Bombs", "Machines", "Creatures"}) {
+    SCOPED_TRACE(tab);
+    room.Press(tab);
+    room.RunFrames(1);
+    ExpectAllInSight(room, {1280, 720});
+  }
+  room.Press("Upgrades");
+  room.RunFrames(1);
+  ExpectStandsOut();  // over the room's own controls, which it hides
+}
+
+TEST(GridLayout, TheTutorialsRingStaysOnTheScreenAndItsHandHidesNoWriting) {
+  constexpr int kFramesOfAPulse = 54;
+  for (const Vec2 screen : kEveryScreen) {
+    SCOPED_TRACE(screen.x);
+    TestGame game(kGridRoom, {.screenSize = screen});
+    game.RunFrames(2);
+    for (const char* step : {"Step1", "Step2", "Step3", "Step4", "Step5", "Step6"}) {
+      SCOPED_TRACE(step);
+      const Ref<Object> ring = FindObject(step) ? FindObject(step)->Child("ring") : nullptr;
+      ASSERT_TRUE(ring);
+      for (int frame = 0; frame < kFramesOfAPulse; frame += 6) {
+        EXPECT_TRUE(Inside(ui::PlacementOf(*ring).ScreenRect(), {{}, screen}))
+            << Show(ui::PlacementOf(*ring).ScreenRect());
+        game.RunFrames(6);
+      }
+      ExpectAllInSight(game, screen);
+      game.Press(step);
+    }
   }
 }
 

@@ -100,7 +100,7 @@ std::string Show(const Rect& rect) {
 }
 
 float Contrast(Color a, Color b) {
-  const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
+  const auto [darker, lighter] = std::minmax({Luminance(a), Luminance(b)});  // by value: no reference to a temporary
   constexpr float kFlare = 0.05F;
   return (lighter + kFlare) / (darker + kFlare);
 }

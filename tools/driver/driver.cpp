@@ -224,6 +224,8 @@ Value Driver::Dispatch(const std::string& command, Arguments& in) {
     result = {{"controls", Controls()}};
   } else if (command == "texts") {
     result = {{"texts", engine::ToValue(game_.Texts())}};
+  } else if (command == "writing") {
+    result = {{"writing", Writing()}};
   } else if (command == "templates") {
     result = {{"templates", ListTemplates()}};
   } else if (command == "classes") {
@@ -270,6 +272,19 @@ Value Driver::Controls() const {
     controls.push_back(Value::Map{{"name", name}, {"x", pixel.x}, {"y", pixel.y}});
   }
   return controls;
+}
+
+Value Driver::Writing() const {
+  Value::List writing;
+  for (const auto& [text, rect, covered] : game_.Writing()) {
+    writing.push_back(Value::Map{{"text", text},
+                                 {"left", rect.min.x},
+                                 {"bottom", rect.min.y},
+                                 {"right", rect.max.x},
+                                 {"top", rect.max.y},
+                                 {"covered", covered}});
+  }
+  return writing;
 }
 
 Value Driver::Stats() {

@@ -23,6 +23,7 @@ class Driver {
   Value Dispatch(const std::string& command, Arguments& arguments);
   void Load(int sceneIndex);
   Value Controls() const;
+  Value Writing() const;
   Value Stats();
 
   Game& game_;

@@ -156,6 +156,7 @@ std::vector<Control> Game::Controls() const {
 }
 
 std::vector<std::string> Game::Texts() const { return engine::ui::VisibleTexts(); }
+std::vector<engine::ui::Writing> Game::Writing() const { return engine::ui::VisibleWriting(); }
 
 bool Game::Shows(const std::string& text) const {
   return std::ranges::any_of(Texts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });

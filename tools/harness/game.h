@@ -8,6 +8,7 @@
 
 #include "engine/runtime.h"
 #include "engine/scene/object.h"
+#include "engine/ui/interface.h"
 #include "harness/temporary_folder.h"
 
 namespace harness {
@@ -70,6 +71,8 @@ class Game {
   engine::Vec2 Screen(engine::Vec2 world) const;
   std::vector<Control> Controls() const;
   std::vector<std::string> Texts() const;
+  /// The same texts, where their letters lie in pixels, and whether something of another control hides part of them.
+  std::vector<engine::ui::Writing> Writing() const;
   /// True when a visible text contains `text`.
   bool Shows(const std::string& text) const;
 

@@ -12,11 +12,6 @@ namespace {
 /// How far, as a share of its size, a cell's badges may stick out of it and still be drawn at the edge of a list.
 constexpr float kOverhang = 0.25F;
 
-Rect Intersection(const Rect& a, const Rect& b) {
-  return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-          {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
-}
-
 bool IsNearView(const Placement& placement, const Rect& view) {
   return Placement{placement.pose, placement.size * (1 + 2 * kOverhang)}.ScreenRect().Overlaps(view);
 }

@@ -21,6 +21,8 @@ class Graphic : public Component {
 
   /// Draws in its own reference units, measured from its centre; `tint` comes from the groups and controls above.
   virtual void Paint(Painter& painter, const Placement& placement, Color tint) const = 0;
+  /// How opaque its drawing is at a pixel, from 0 to 1, before the tint from above.
+  virtual float OpacityAt(const Placement& /*placement*/, Vec2 /*pixel*/) const { return 0; }
 };
 
 }  // namespace engine::ui

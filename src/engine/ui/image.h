@@ -36,6 +36,7 @@ class Image : public Graphic {
   void SetFillAmount(float value) { fillAmount = value; }
 
   void Paint(Painter& painter, const Placement& placement, Color tint) const override;
+  float OpacityAt(const Placement& placement, Vec2 pixel) const override;
 };
 
 inline std::vector<std::string_view> EnumNames(Image::Mode) {

@@ -33,4 +33,14 @@ std::optional<Vec2> Reveal(Object& target);
 /// The texts that can be seen, without markup, in drawing order.
 std::vector<std::string> VisibleTexts();
 
+/// A text that can be seen, the upright pixels that its letters fill, and whether something drawn over it, other than
+/// a part of its own control, hides some of them.
+struct Writing {
+  std::string text;
+  Rect rect;
+  bool covered = false;
+};
+/// The texts of `VisibleTexts`, in the same order, with where their letters lie.
+std::vector<Writing> VisibleWriting();
+
 }  // namespace engine::ui

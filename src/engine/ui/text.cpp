@@ -39,6 +39,10 @@ Rect Text::WritingRect(Vec2 frameSize) const {
 
 TextLayout Text::LaidOut(Vec2 frameSize) const { return LayOutText(text, Rect::Around({}, frameSize), Style({})); }
 
+float Text::OpacityAt(const Placement& placement, Vec2 pixel) const {
+  return WritingRect(placement.size).Contains(placement.pose.ToInner(pixel)) ? color.a : 0;
+}
+
 void Text::Paint(Painter& painter, const Placement& placement, Color tint) const {
   if (text.empty()) return;
   painter.DrawText(text, placement.LocalRect(), Style(tint));

@@ -37,6 +37,8 @@ class Text : public Graphic {
   TextLayout LaidOut(Vec2 frameSize) const;
 
   void Paint(Painter& painter, const Placement& placement, Color tint) const override;
+  /// Its colour's opacity within the writing's rectangle.
+  float OpacityAt(const Placement& placement, Vec2 pixel) const override;
 
  private:
   TextStyle Style(Color tint) const;

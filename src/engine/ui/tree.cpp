@@ -137,6 +137,11 @@ Rect AnchoredRect(const Node& node, Vec2 parentSize) {
   return rect;
 }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+  return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+          {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
 Node::Node(const Object& target) : object(&target) {
   for (const auto& owned : target.Components()) {
     const Component* component = owned.get();

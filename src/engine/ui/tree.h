@@ -35,6 +35,9 @@ struct Node {
 /// Where its frame puts it before its object's pose applies, measured from the centre of a parent of that size.
 Rect AnchoredRect(const Node& node, Vec2 parentSize);
 
+/// What two rectangles share; its minimum lies beyond its maximum when they are apart.
+Rect Intersection(const Rect& a, const Rect& b);
+
 /// The running canvases, from back to front.
 std::vector<const Canvas*> CanvasesInOrder();
 

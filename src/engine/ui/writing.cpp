@@ -1,0 +1,107 @@
+#include "engine/graphics/shapes.h"
+#include "engine/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/text.h"
+#include "engine/ui/tree.h"
+
+namespace engine::ui {
+namespace {
+
+/// What is drawn at least this opaque over letters hides them.
+constexpr float kHidingOpacity = 0.5F;
+/// Points tried along each side of a text's letters, at most, and the least distance between them in pixels.
+constexpr int kMostSamples = 24;
+constexpr float kSampleSpacing = 2;
+
+/// One graphic as the interface draws it.
+struct Drawn {
+  const Graphic* graphic;
+  Placement placement;
+  float alpha;
+  /// The pixels that clipping leaves it.
+  Rect view;
+  /// The control that it is part of, or its own object when there is none.
+  const Object* owner;
+  /// For a text that is listed: where its letters lie.
+  std::optional<Rect> letters;
+};
+
+bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
+
+/// Walks as `Draw` does, and lists texts as `VisibleTexts` does.
+void Collect(const Node& node, Placement placement, float alpha, Rect view, const Object* control,
+             std::vector<Drawn>& drawn) {
+  if ((node.group != nullptr && node.group->alpha <= 0) || placement.pose.scale.x * placement.pose.scale.y == 0) return;
+  if (node.group != nullptr) alpha *= Clamp01(node.group->alpha);
+  if (node.control != nullptr) {
+    const Control::Look look = node.control->CurrentLook();
+    alpha *= look.tint.a;
+    placement.pose.scale *= look.scale;
+    control = node.object;
+  }
+  const Rect shown = Intersection(view, placement.ScreenRect());
+  node.ForEachGraphic([&](const Graphic& graphic) {
+    Drawn item{&graphic, placement, alpha * graphic.color.a, view, control ? control : node.object, std::nullopt};
+    const auto* text = dynamic_cast<const Text*>(&graphic);
+    if (text != nullptr && !text->text.empty() && graphic.color.a > 0 && shown.Contains(shown.Center())) {
+      item.letters = BoundsOf(text->WritingRect(placement.size), placement.pose);
+    }
+    if (item.letters || (alpha > 0 && graphic.color.a > 0)) drawn.push_back(item);
+  });
+  if (node.clips) view = shown;
+  node.ForEachChild(placement, [&](const Node& child, const Placement& place) {
+    Collect(child, place, alpha, view, control, drawn);
+  });
+}
+
+bool Hides(const Drawn& over, Vec2 pixel) {
+  return over.view.Contains(pixel) && over.alpha * over.graphic->OpacityAt(over.placement, pixel) >= kHidingOpacity;
+}
+
+bool IsCovered(const Drawn& text, const std::vector<Drawn>& drawn, size_t index) {
+  const Rect seen = OverlapOf(*text.letters, text.view);
+  if (IsEmpty(seen)) return false;
+  const auto count = [&](float length) {
+    return std::clamp(static_cast<int>(length / kSampleSpacing), 1, kMostSamples);
+  };
+  const int columns = count(seen.Size().x);
+  const int rows = count(seen.Size().y);
+  for (size_t later = index + 1; later < drawn.size(); ++later) {
+    const Drawn& over = drawn[later];
+    if (over.owner == text.owner || over.alpha < kHidingOpacity) continue;
+    const Rect overlap = OverlapOf(seen, OverlapOf(over.view, over.placement.ScreenRect()));
+    if (IsEmpty(overlap)) continue;
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const Vec2 share{(column + 0.5F) / columns, (row + 0.5F) / rows};
+        if (Hides(over, seen.min + share * seen.Size())) return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<Writing> VisibleWriting() {
+  std::vector<Drawn> drawn;
+  for (const Canvas* canvas : CanvasesInOrder()) {
+    const Object& root = canvas->object();
+    const float alpha = GroupEffectOn(root.Parent()).alpha;
+    if (GroupEffectOn(&root).alpha > 0) {
+      Collect(Node(root), PlacementOf(root), alpha, {{}, ScreenSize()}, nullptr, drawn);
+    }
+  }
+  std::vector<Writing> writing;
+  for (size_t index = 0; index < drawn.size(); ++index) {
+    const Drawn& item = drawn[index];
+    if (!item.letters) continue;
+    writing.push_back(
+        {static_cast<const Text*>(item.graphic)->PlainText(), *item.letters, IsCovered(item, drawn, index)});
+  }
+  return writing;
+}
+
+}  // namespace engine::ui
