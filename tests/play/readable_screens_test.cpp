@@ -17,6 +17,7 @@
 #include "shell/car/car_controller.h"
 #include "shell/car/car_mode_manager.h"
 #include "support/adverts.h"
+#include "support/grid_room.h"
 #include "support/sandbox.h"
 #include "support/writing.h"
 
@@ -214,6 +215,13 @@ const Visit kVisits[] = {
        game.Wait(0.5F);
        ASSERT_TRUE(game.Shows("New titan!"));
        ExpectReadable("titan offer");
+     }},
+    {"grid room offer",
+     [](const harness::GameOptions& options) {
+       GridRoom room(options);
+       room.Press("AddCoins");
+       ASSERT_TRUE(room.Shows("1000 coin"));
+       LookAt(room, "coin offer");
      }},
     {"sandbox loading",
      [](const harness::GameOptions& options) {
