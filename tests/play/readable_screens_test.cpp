@@ -10,12 +10,14 @@
 #include "engine/graphics/camera.h"
 #include "engine/input/feed.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
 #include "fighters/ragdoll.h"
 #include "shell/ads/ads_intergration.h"
 #include "shell/ads/ads_interstitial.h"
 #include "shell/ads/reward_dialog_panel.h"
 #include "shell/car/car_controller.h"
 #include "shell/car/car_mode_manager.h"
+#include "shell/rewards/item_daily.h"
 #include "support/adverts.h"
 #include "support/grid_room.h"
 #include "support/sandbox.h"
@@ -69,7 +71,14 @@ const Visit kVisits[] = {
        game.Press("ConsentAgree");
        LookAt(game, "daily reward");
        game.Press("Claim1");
-       LookAt(game, "daily reward, claimed");
+       game.Wait(0.5F);
+       const Ref<ItemDaily> claimed = FindObject("Day1")->Get<ItemDaily>();
+       ASSERT_TRUE(claimed->Done->IsActive());
+       for (const Ref<ui::Text>& name :
+            {claimed->object().Child("day")->Get<ui::Text>(), claimed->levelName, claimed->kelmarName}) {
+         EXPECT_FALSE(IsCovered(*name)) << name->PlainText() << " is hidden on a claimed slot";
+       }
+       ExpectReadable("daily reward, claimed");
        game.Press("Video2");
        ASSERT_TRUE(adverts::RewardedViewIsUp());
        ExpectReadable("rewarded card");

@@ -49,9 +49,7 @@ std::vector<const Object*> DrawingOrder() {
   return order;
 }
 
-/// Whether something that is no part of the text's own control is drawn over the middle of its writing. Only what takes
-/// touches counts, which leaves out washes and glows that let touches through.
-bool IsCovered(const ui::Text& text, const Rect& writing) {
+bool IsCoveredAt(const ui::Text& text, const Rect& writing) {
   const Object* top = ui::TopObjectAt(writing.Center());
   const Object& own = text.object();
   if (top == nullptr || own.IsWithin(*top) || top->IsWithin(own)) return false;
@@ -74,6 +72,8 @@ Rect UnclippedPart(const ui::Text& text, Rect writing) {
 }
 
 }  // namespace
+
+bool IsCovered(const ui::Text& text) { return IsCoveredAt(text, UnclippedPart(text, WritingOnScreen(text))); }
 
 Rect OnScreen(const Object& object, const Rect& local) {
   const Pose pose = ui::PlacementOf(object).pose;
@@ -123,7 +123,7 @@ std::vector<FaintText> FaintTexts(float least) {
   for (size_t i = 0; i < texts.size(); ++i) {
     const ui::Text& text = *texts[i];
     const Rect writing = UnclippedPart(text, WritingOnScreen(text));
-    if (!writing.Overlaps(screen) || IsCovered(text, writing)) continue;
+    if (!writing.Overlaps(screen) || IsCoveredAt(text, writing)) continue;
     const float alpha = ui::GroupEffectOn(&text.object()).alpha;
     std::vector<Color> inks;
     for (const TextRun& run : text.LaidOut(ui::PlacementOf(text.object()).size).runs) {

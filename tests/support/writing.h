@@ -24,6 +24,10 @@ engine::Rect Inset(const engine::Object& object, float border);
 bool Inside(const engine::Rect& inner, const engine::Rect& outer);
 std::string Show(const engine::Rect& rect);
 
+/// Whether something that is no part of the text's own control is drawn over the middle of its writing. Only what takes
+/// touches counts, which leaves out washes and glows that let touches through. A covered text is not measured.
+bool IsCovered(const engine::ui::Text& text);
+
 /// A shown text that stands out too little from what lies behind it.
 struct FaintText {
   std::string text;
