@@ -122,7 +122,7 @@ void GameManager::AddCoinClick() {
   const auto answer = [self = Ref(this)](bool watched) {
     if (self) watched ? self->AddGold(kCoinsForVideo) : ToastMessage::Instance()->Log("Claim reward failed!");
   };
-  dialog->AskForReward(answer, "<color=green>1000</color> coin");
+  dialog->AskForReward(answer, "<color=#265927>1000</color> coin");
 }
 
 void GameManager::Reset() {

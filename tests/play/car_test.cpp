@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/audio/mixer.h"
 #include "engine/input/feed.h"
@@ -13,10 +14,13 @@
 #include "shell/car/object_manager.h"
 #include "support/driving.h"
 #include "support/game_test.h"
+#include "support/writing.h"
 
 using namespace engine;
 using driving::DriveWithCare;
 using driving::Hold;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -137,6 +141,24 @@ TEST(CarCourse, KeysDriveAndPause) {
   game.RunFrames(2);
   EXPECT_EQ(Car()->movement, 0);
   EXPECT_TRUE(game.Shows("Paused"));
+}
+
+TEST(CarScreens, KeyCapsKeepClearOfTheLabelsInAnyWindow) {
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    TestGame game(kCarMenu, {.screenSize = screen});
+    game.Press("Stages");
+    game.Press("Mars");
+    EXPECT_THAT(ExpectKeyCapsClear("purchase"), ElementsAre("Drive"));
+    game.Press("Close");
+    game.Press("Drive");
+    ASSERT_TRUE(game.WaitUntil([] { return ActiveSceneIndex() == kCarCourse; }, 1));
+    game.Wait(0.5F);
+    EXPECT_THAT(ExpectKeyCapsClear("course"), UnorderedElementsAre("Brake", "Gas"));
+    TheRun()->StartGameOver();
+    ASSERT_TRUE(game.WaitUntil(ResultShows, 4));
+    EXPECT_THAT(ExpectKeyCapsClear("result"), UnorderedElementsAre("Brake", "Gas", "Replay"));
+  }
 }
 
 TEST(CarCourse, AnObstacleBurstsUpwardWhenStruck) {

@@ -10,13 +10,16 @@
 #include "engine/graphics/camera.h"
 #include "engine/input/feed.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
 #include "fighters/ragdoll.h"
 #include "shell/ads/ads_intergration.h"
 #include "shell/ads/ads_interstitial.h"
 #include "shell/ads/reward_dialog_panel.h"
 #include "shell/car/car_controller.h"
 #include "shell/car/car_mode_manager.h"
+#include "shell/rewards/item_daily.h"
 #include "support/adverts.h"
+#include "support/grid_room.h"
 #include "support/sandbox.h"
 #include "support/writing.h"
 
@@ -68,7 +71,14 @@ const Visit kVisits[] = {
        game.Press("ConsentAgree");
        LookAt(game, "daily reward");
        game.Press("Claim1");
-       LookAt(game, "daily reward, claimed");
+       game.Wait(0.5F);
+       const Ref<ItemDaily> claimed = FindObject("Day1")->Get<ItemDaily>();
+       ASSERT_TRUE(claimed->Done->IsActive());
+       for (const Ref<ui::Text>& name :
+            {claimed->object().Child("day")->Get<ui::Text>(), claimed->levelName, claimed->kelmarName}) {
+         EXPECT_FALSE(IsCovered(*name)) << name->PlainText() << " is hidden on a claimed slot";
+       }
+       ExpectReadable("daily reward, claimed");
        game.Press("Video2");
        ASSERT_TRUE(adverts::RewardedViewIsUp());
        ExpectReadable("rewarded card");
@@ -214,6 +224,13 @@ const Visit kVisits[] = {
        game.Wait(0.5F);
        ASSERT_TRUE(game.Shows("New titan!"));
        ExpectReadable("titan offer");
+     }},
+    {"grid room offer",
+     [](const harness::GameOptions& options) {
+       GridRoom room(options);
+       room.Press("AddCoins");
+       ASSERT_TRUE(room.Shows("1000 coin"));
+       LookAt(room, "coin offer");
      }},
     {"sandbox loading",
      [](const harness::GameOptions& options) {

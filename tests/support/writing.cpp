@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/interface.h"
@@ -49,9 +52,7 @@ std::vector<const Object*> DrawingOrder() {
   return order;
 }
 
-/// Whether something that is no part of the text's own control is drawn over the middle of its writing. Only what takes
-/// touches counts, which leaves out washes and glows that let touches through.
-bool IsCovered(const ui::Text& text, const Rect& writing) {
+bool IsCoveredAt(const ui::Text& text, const Rect& writing) {
   const Object* top = ui::TopObjectAt(writing.Center());
   const Object& own = text.object();
   if (top == nullptr || own.IsWithin(*top) || top->IsWithin(own)) return false;
@@ -73,7 +74,50 @@ Rect UnclippedPart(const ui::Text& text, Rect writing) {
   return writing;
 }
 
+/// The pixels within `area` in which two pictures of the same size differ.
+int DifferingPixels(const PixelBuffer& a, const PixelBuffer& b, const Rect& area) {
+  int differing = 0;
+  for (int y = static_cast<int>(std::max(area.min.y, 0.0F)); y < std::min(area.max.y, a.Size().y); ++y) {
+    for (int x = static_cast<int>(std::max(area.min.x, 0.0F)); x < std::min(area.max.x, a.Size().x); ++x) {
+      if (a.At(x, y) != b.At(x, y)) ++differing;
+    }
+  }
+  return differing;
+}
+
 }  // namespace
+
+bool IsCovered(const ui::Text& text) { return IsCoveredAt(text, UnclippedPart(text, WritingOnScreen(text))); }
+
+std::vector<std::string> ExpectKeyCapsClear(const std::string& screen) {
+  std::vector<std::pair<Ref<ui::Button>, Rect>> capped;
+  std::vector<std::string> names;
+  std::vector<Ref<ui::Text>> labels;
+  for (const Ref<ui::Button>& button : FindAll<ui::Button>()) {
+    const Object& object = button->object();
+    const std::optional<Rect> cap = button->KeyCapRect(ui::PlacementOf(object).size);
+    if (!button->IsEnabled() || !cap) continue;
+    capped.emplace_back(button, OnScreen(object, *cap));
+    names.push_back(object.name);
+    std::ranges::move(object.GetAllInTree<ui::Text>(), std::back_inserter(labels));
+  }
+  if (labels.empty()) return names;
+
+  // Without the caps, so that the letters they would hide count too.
+  for (const auto& [button, cap] : capped) button->showKey = false;
+  const PixelBuffer labelled = CaptureFrame();
+  std::vector<Color> colors;
+  for (const Ref<ui::Text>& label : labels) colors.push_back(std::exchange(label->color, label->color.WithAlpha(0)));
+  const PixelBuffer unlabelled = CaptureFrame();
+  for (size_t i = 0; i < labels.size(); ++i) labels[i]->color = colors[i];
+
+  for (const auto& [button, cap] : capped) {
+    button->showKey = true;
+    EXPECT_EQ(DifferingPixels(labelled, unlabelled, cap), 0)
+        << screen << ": the key cap of " << button->object().name << " at " << Show(cap) << " lies over letters";
+  }
+  return names;
+}
 
 Rect OnScreen(const Object& object, const Rect& local) {
   const Pose pose = ui::PlacementOf(object).pose;
@@ -123,7 +167,7 @@ std::vector<FaintText> FaintTexts(float least) {
   for (size_t i = 0; i < texts.size(); ++i) {
     const ui::Text& text = *texts[i];
     const Rect writing = UnclippedPart(text, WritingOnScreen(text));
-    if (!writing.Overlaps(screen) || IsCovered(text, writing)) continue;
+    if (!writing.Overlaps(screen) || IsCoveredAt(text, writing)) continue;
     const float alpha = ui::GroupEffectOn(&text.object()).alpha;
     std::vector<Color> inks;
     for (const TextRun& run : text.LaidOut(ui::PlacementOf(text.object()).size).runs) {
@@ -157,6 +201,7 @@ std::vector<FaintText> FaintTexts(float least) {
 }
 
 void ExpectReadable(const std::string& screen) {
+  ExpectKeyCapsClear(screen);
   for (const FaintText& faint : FaintTexts(kReadableContrast)) {
     ADD_FAILURE() << screen << ": " << faint.text << " at " << Show(faint.writing) << " stands out by "
                   << faint.contrast << " to 1";

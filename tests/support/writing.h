@@ -24,6 +24,14 @@ engine::Rect Inset(const engine::Object& object, float border);
 bool Inside(const engine::Rect& inner, const engine::Rect& outer);
 std::string Show(const engine::Rect& rect);
 
+/// Whether something that is no part of the text's own control is drawn over the middle of its writing. Only what takes
+/// touches counts, which leaves out washes and glows that let touches through. A covered text is not measured.
+bool IsCovered(const engine::ui::Text& text);
+
+/// Fails the test for each shown button whose key cap lies over the letters of a button's label, outlines included;
+/// `screen` names what is shown. Gives the names of the buttons that show a key cap.
+std::vector<std::string> ExpectKeyCapsClear(const std::string& screen);
+
 /// A shown text that stands out too little from what lies behind it.
 struct FaintText {
   std::string text;
@@ -40,5 +48,6 @@ std::vector<FaintText> FaintTexts(float least);
 
 /// The least contrast of text that a player must read.
 inline constexpr float kReadableContrast = 4.5F;
-/// Fails the test for each text now shown that stands out less than that; `screen` names what is shown.
+/// Fails the test for each text now shown that stands out less than that, and for each key cap over a label; `screen`
+/// names what is shown.
 void ExpectReadable(const std::string& screen);

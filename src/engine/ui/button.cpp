@@ -41,8 +41,13 @@ Control::Look Button::CurrentLook() const {
   return {IsPressed() ? kPressedTint : Color{}, Swell()};
 }
 
+std::optional<Rect> Button::KeyCapRect(Vec2 size) const {
+  if (!showKey || key.empty()) return std::nullopt;
+  return ui::KeyCapRect(size, KeyCapLabel());
+}
+
 void Button::PaintOver(Painter& painter, const Placement& placement, Color tint) const {
-  if (showKey && !key.empty()) PaintKeyCap(painter, placement, tint, key == "Escape" ? "Esc" : key);
+  if (showKey && !key.empty()) PaintKeyCap(painter, placement, tint, KeyCapLabel());
 }
 
 void Button::OnPress(const Pointer& /*pointer*/) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/event.h"
 #include "engine/ui/control.h"
@@ -27,6 +29,8 @@ class Button : public Control {
 
   /// Does what a click does, if it is usable.
   void Click();
+  /// Where its key cap lies on a button of that size, in reference units from its centre; none when it shows no key.
+  std::optional<Rect> KeyCapRect(Vec2 size) const;
   bool IsPressed() const { return presses_ > 0; }
 
   Look CurrentLook() const override;
@@ -43,6 +47,7 @@ class Button : public Control {
   virtual void Clicked() {}
 
  private:
+  std::string_view KeyCapLabel() const { return key == "Escape" ? std::string_view("Esc") : std::string_view(key); }
   float Swell() const;
   void EaseSwell();
   void LetGo();
