@@ -34,11 +34,13 @@ struct FaintText {
 /// The ratio of the lighter colour's luminance to the darker's, each plus a twentieth: 1 for the same, 21 for black and
 /// white.
 float Contrast(engine::Color a, engine::Color b);
-/// The texts now shown and uncovered whose contrast is below `least`. An outlined text is read against its outline;
-/// any other against the picture drawn without texts.
+/// The texts now shown and uncovered whose contrast is below `least`, each where its letters are on the screen. An
+/// outlined text is read against its outline; any other against the picture drawn without texts. Ink and background
+/// alike are seen through whatever lies over the text too faintly to cover it.
 std::vector<FaintText> FaintTexts(float least);
 
 /// The least contrast of text that a player must read.
 inline constexpr float kReadableContrast = 4.5F;
-/// Fails the test for each text now shown that stands out less than that; `screen` names what is shown.
-void ExpectReadable(const std::string& screen);
+/// Fails the test for each text now shown that is covered or stands out less than that, but for those `excused`;
+/// `screen` names what is shown.
+void ExpectReadable(const std::string& screen, const std::vector<std::string>& excused = {});
