@@ -17,6 +17,7 @@
 #include "shell/car/car_controller.h"
 #include "shell/car/car_mode_manager.h"
 #include "support/adverts.h"
+#include "support/grid_room.h"
 #include "support/sandbox.h"
 #include "support/writing.h"
 
@@ -216,6 +217,42 @@ const Visit kVisits[] = {
        game.Wait(0.5F);
        ASSERT_TRUE(game.Shows("New titan!"));
        ExpectReadable("titan offer");
+     }},
+    {"Plovik properties",
+     [](const harness::GameOptions& options) {
+       Sandbox game(kPlovik, options);
+       game.Press("More");
+       LookAt(game, "Plovik menu over the bar");
+       game.Press("More");
+       const Ref<Object> pistol = game.Place("Pistol", {0, 0.5F});
+       game.Wait(1);
+       game.Tap(game.Screen(pistol->Position()));
+       ASSERT_TRUE(game.Shows("Properties"));
+       LookAt(game, "properties of a pistol");
+       for (const char* editor : {"Rotate", "Size", "Colour", "Gravity", "Fire rate", "Spin speed"}) {
+         game.Press(editor);
+         LookAt(game, editor);
+         game.Press("Back");
+       }
+     }},
+    {"grid room",
+     [](const harness::GameOptions& options) {
+       GridRoom room(options);
+       LookAt(room, "grid room");
+       room.Place("Dummy", localization::bottom, 2);
+       ASSERT_TRUE(room.Shows("Tap the room to place more"));
+       LookAt(room, "grid room, the row put away after a placing");
+       for (const char* panel : {"Powers", "Ropes", "Backdrops"}) {
+         room.Press(panel);
+         LookAt(room, panel);
+         room.Press(panel);
+       }
+       room.Press("Upgrades");
+       LookAt(room, "upgrade centre");
+       room.Press("Back");
+       room.Press("Characters");
+       room.Press("Watch for Disco Dummy");
+       LookAt(room, "unlock popup");
      }},
     {"sandbox loading",
      [](const harness::GameOptions& options) {
