@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/tree.h"
 #include "support/game_test.h"
+#include "support/writing.h"
 
 namespace engine::ui {
 namespace {
@@ -114,6 +115,27 @@ TEST(InterfaceWriting, GivesOnlyTheLettersThatClippingLeavesAndNoneUnderAShade) 
     }
   }
   EXPECT_GT(differing, 0) << "the shaded text is still drawn";
+}
+
+/// The same white writing on grey twice, once under a black veil too faint to cover it but dark enough to make it
+/// faint.
+constexpr const char* kVeiledFixture = R"({"extends": "ui/canvas", "children": [
+  {"position": [-400, 0], "components": {"Frame": {"size": [500, 200]}, "Image": {"color": "#595959"}}, "children": [
+    {"components": {"Frame": {"size": [400, 80]}, "Text": {"text": "beside the veil", "size": 48}}}]},
+  {"position": [400, 0], "components": {"Frame": {"size": [500, 200]}, "Image": {"color": "#595959"}}, "children": [
+    {"components": {"Frame": {"size": [400, 80]}, "Text": {"text": "under the veil", "size": 48}}}]},
+  {"position": [400, 0], "components": {"Frame": {"size": [600, 300]}, "Image": {"color": "#00000073"}}}
+]})";
+
+TEST(InterfaceWriting, StandsOutOnlyAsFarAsWhatIsDrawnOverItLets) {
+  TestGame game;
+  SetScreenSize({1920, 1080});
+  game.Build(kVeiledFixture);
+  game.RunFrames(1);
+  for (const Writing& shown : VisibleWriting()) EXPECT_FALSE(shown.covered) << shown.text;
+  const std::vector<FaintText> faint = FaintTexts(kReadableContrast);
+  ASSERT_EQ(faint.size(), 1U);
+  EXPECT_EQ(faint.front().text, "under the veil");
 }
 
 }  // namespace
