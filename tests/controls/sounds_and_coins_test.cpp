@@ -1,5 +1,6 @@
 #include "controls/coin_display.h"
 #include "controls/sandbox_sounds.h"
+#include "controls/tutorial.h"
 #include "engine/audio/mixer.h"
 #include "engine/storage/preferences.h"
 #include "support/sandbox.h"
@@ -46,6 +47,7 @@ TEST(SandboxCoins, KelmarHitsPayIntoTheTotalThatBothSandboxesShow) {
   CoinDisplay::Current()->SpawnCoin({}, 77);
   EXPECT_TRUE(game.Shows("777"));
 
+  prefs::SetInt(controls::Tutorial::kSeenKey, 1);  // The first visit's help would hide the counter.
   game.Load(kPlovik);
   const auto coins = CoinDisplay::Current();
   coins->SpawnCoin({}, 1);

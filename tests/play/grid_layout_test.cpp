@@ -51,9 +51,6 @@ void ExpectReadable(const ItemUpdateElement& cell, float border) {
 constexpr std::array kScreens{Vec2{1280, 720}, Vec2{2400, 1080}};
 constexpr std::array kEveryScreen{Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}};
 
-/// The shelf's hint lies under the row of cells, which hides it on purpose while the row shows.
-constexpr const char* kShelfHint = "Tap the room to place more, or pick a tab on the left.";
-
 /// What the guidelines for readable writing ask of text against what lies behind it.
 constexpr float kLeastContrast = 4.5F;
 
@@ -66,9 +63,7 @@ void ExpectStandsOut() {
 
 /// No text that the player reads is hidden, each lies on the screen and stands out from what lies behind it.
 void ExpectAllInSight(const harness::Game& game, Vec2 screen) {
-  const bool rowShows = FindObject("Cells") && FindObject("Cells")->IsActive();
   for (const ui::Writing& shown : game.Writing()) {
-    if (shown.text == kShelfHint && rowShows) continue;
     EXPECT_FALSE(shown.covered) << shown.text << " at " << Show(shown.rect);
     EXPECT_TRUE(Inside(shown.rect, {{}, screen})) << shown.text << " at " << Show(shown.rect);
   }

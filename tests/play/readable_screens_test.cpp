@@ -38,9 +38,9 @@ struct Visit {
 void PrintTo(const Visit& visit, std::ostream* out) { *out << visit.name; }
 
 /// Lets what has just opened settle, then reads it.
-void LookAt(TestGame& game, const std::string& screen) {
+void LookAt(TestGame& game, const std::string& screen, const std::vector<std::string>& excused = {}) {
   game.Wait(0.5F);
-  ExpectReadable(screen);
+  ExpectReadable(screen, excused);
 }
 
 /// Taps the first locked item of the room, which asks whether to watch a video for it.
@@ -78,7 +78,8 @@ const Visit kVisits[] = {
             {claimed->object().Child("day")->Get<ui::Text>(), claimed->levelName, claimed->kelmarName}) {
          EXPECT_FALSE(IsCovered(*name)) << name->PlainText() << " is hidden on a claimed slot";
        }
-       ExpectReadable("daily reward, claimed");
+       // The tick stands over the spent Claim button on purpose: a claimed slot shows it was claimed, not how to claim.
+       ExpectReadable("daily reward, claimed", {"Claim"});
        game.Press("Video2");
        ASSERT_TRUE(adverts::RewardedViewIsUp());
        ExpectReadable("rewarded card");
@@ -231,6 +232,42 @@ const Visit kVisits[] = {
        room.Press("AddCoins");
        ASSERT_TRUE(room.Shows("1000 coin"));
        LookAt(room, "coin offer");
+     }},
+    {"Plovik properties",
+     [](const harness::GameOptions& options) {
+       Sandbox game(kPlovik, options);
+       game.Press("More");
+       LookAt(game, "Plovik menu over the bar");
+       game.Press("More");
+       const Ref<Object> pistol = game.Place("Pistol", {0, 0.5F});
+       game.Wait(1);
+       game.Tap(game.Screen(pistol->Position()));
+       ASSERT_TRUE(game.Shows("Properties"));
+       LookAt(game, "properties of a pistol");
+       for (const char* editor : {"Rotate", "Size", "Colour", "Gravity", "Fire rate", "Spin speed"}) {
+         game.Press(editor);
+         LookAt(game, editor);
+         game.Press("Back");
+       }
+     }},
+    {"grid room",
+     [](const harness::GameOptions& options) {
+       GridRoom room(options);
+       LookAt(room, "grid room");
+       room.Place("Dummy", localization::bottom, 2);
+       ASSERT_TRUE(room.Shows("Tap the room to place more"));
+       LookAt(room, "grid room, the row put away after a placing");
+       for (const char* panel : {"Powers", "Ropes", "Backdrops"}) {
+         room.Press(panel);
+         LookAt(room, panel);
+         room.Press(panel);
+       }
+       room.Press("Upgrades");
+       LookAt(room, "upgrade centre");
+       room.Press("Back");
+       room.Press("Characters");
+       room.Press("Watch for Disco Dummy");
+       LookAt(room, "unlock popup");
      }},
     {"sandbox loading",
      [](const harness::GameOptions& options) {

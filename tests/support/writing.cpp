@@ -26,6 +26,11 @@ namespace {
 constexpr float kSlack = 0.5F;
 /// The share of a text's letters that may lie on a patch of the picture behind it that is too close in colour.
 constexpr float kFaintestShare = 0.1F;
+/// Less difference than this, summed over the channels, between letters drawn white and black is rounding.
+constexpr float kNoStroke = 0.05F;
+/// A text that a scroll view's edge cuts down to less than this share of its height in width shows less than a letter:
+/// nothing there is read, and its few pixels say more of the edge than of the text.
+constexpr float kLeastLetter = 0.5F;
 
 float Luminance(Color color) {
   const auto linear = [](float channel) {
@@ -34,44 +39,69 @@ float Luminance(Color color) {
   return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);
 }
 
-Color Over(Color top, Color below) {
-  const auto mix = [&](float a, float b) { return a * top.a + b * (1 - top.a); };
-  return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
-}
+/// What the translucent things drawn over a text, too faint to cover it, make of a colour on the way to the screen:
+/// `scale` times it plus `offset`, channel by channel. Nothing over it leaves colours as they are.
+struct Veil {
+  Color scale{1, 1, 1, 1};
+  Color offset{0, 0, 0, 1};
 
-void CollectInDrawingOrder(const ui::Node& node, std::vector<const Object*>& order) {
-  order.push_back(node.object);
-  node.ForEachChild(ui::PlacementOf(*node.object),
-                    [&](const ui::Node& child, const ui::Placement&) { CollectInDrawingOrder(child, order); });
-}
-
-/// The objects of the interface from the first drawn to the last.
-std::vector<const Object*> DrawingOrder() {
-  std::vector<const Object*> order;
-  for (const ui::Canvas* canvas : ui::CanvasesInOrder()) CollectInDrawingOrder(ui::Node(canvas->object()), order);
-  return order;
-}
-
-bool IsCoveredAt(const ui::Text& text, const Rect& writing) {
-  const Object* top = ui::TopObjectAt(writing.Center());
-  const Object& own = text.object();
-  if (top == nullptr || own.IsWithin(*top) || top->IsWithin(own)) return false;
-  const std::vector<const Object*> order = DrawingOrder();
-  return std::ranges::find(order, top) > std::ranges::find(order, &own);
-}
-
-/// The pixels in which the scroll views and clipping frames round a text let it be drawn.
-Rect UnclippedPart(const ui::Text& text, Rect writing) {
-  for (Ref<Object> above = text.object().Parent(); above; above = above->Parent()) {
-    const ui::Node node(*above);
-    if (node.clips) {
-      const Rect frame = ui::PlacementOf(*above).ScreenRect();
-      writing = {{std::max(writing.min.x, frame.min.x), std::max(writing.min.y, frame.min.y)},
-                 {std::min(writing.max.x, frame.max.x), std::min(writing.max.y, frame.max.y)}};
-    }
-    if (node.canvas != nullptr) break;  // a canvas is drawn on its own, unclipped
+  /// What the screen shows of ink over what the screen shows behind it.
+  Color Over(Color ink, Color behind) const {
+    const auto seen = [&](float channel, float times, float plus, float below) {
+      return ink.a * (plus + channel * times) + (1 - ink.a) * below;
+    };
+    return {seen(ink.r, scale.r, offset.r, behind.r), seen(ink.g, scale.g, offset.g, behind.g),
+            seen(ink.b, scale.b, offset.b, behind.b), 1};
   }
-  return writing;
+};
+
+/// Where the letters are drawn in white and then in black, the pixel that differs most lies in a stroke of a letter;
+/// there the two show what is drawn over the text, given the opacity of the text's groups. None when no stroke shows,
+/// as when a scroll view clips all but a letter's blank margin.
+std::optional<Veil> VeilOver(const Rect& writing, float opacity, const PixelBuffer& behind, const PixelBuffer& white,
+                             const PixelBuffer& black) {
+  std::optional<Veil> veil;
+  float widest = kNoStroke;
+  for (int y = static_cast<int>(writing.min.y); y < static_cast<int>(std::ceil(writing.max.y)); ++y) {
+    for (int x = static_cast<int>(writing.min.x); x < static_cast<int>(std::ceil(writing.max.x)); ++x) {
+      const Color light = white.At(x, y).ToColor();
+      const Color dark = black.At(x, y).ToColor();
+      const float width = light.r - dark.r + light.g - dark.g + light.b - dark.b;
+      if (width <= widest) continue;
+      widest = width;
+      const Color below = behind.At(x, y).ToColor();
+      const auto scale = [&](float high, float low) { return (high - low) / opacity; };
+      const auto offset = [&](float low, float back) { return (low - (1 - opacity) * back) / opacity; };
+      veil = Veil{{scale(light.r, dark.r), scale(light.g, dark.g), scale(light.b, dark.b), 1},
+                  {offset(dark.r, below.r), offset(dark.g, below.g), offset(dark.b, below.b), 1}};
+    }
+  }
+  return veil;
+}
+
+/// The frame with each of the texts drawn in plain writing of one colour, or not at all, and then put back.
+PixelBuffer CaptureWith(const std::vector<Ref<ui::Text>>& texts, std::optional<Color> ink) {
+  struct Kept {
+    std::string text;
+    Color color;
+    float outline;
+  };
+  std::vector<Kept> kept;
+  for (const Ref<ui::Text>& text : texts) {
+    kept.push_back({text->text, text->color, text->outline});
+    if (ink) {
+      text->text = text->PlainText();
+      text->outline = 0;
+    }
+    text->color = ink.value_or(text->color.WithAlpha(0));
+  }
+  PixelBuffer frame = CaptureFrame();
+  for (size_t i = 0; i < texts.size(); ++i) {
+    texts[i]->text = kept[i].text;
+    texts[i]->color = kept[i].color;
+    texts[i]->outline = kept[i].outline;
+  }
+  return frame;
 }
 
 /// The pixels within `area` in which two pictures of the same size differ.
@@ -87,7 +117,10 @@ int DifferingPixels(const PixelBuffer& a, const PixelBuffer& b, const Rect& area
 
 }  // namespace
 
-bool IsCovered(const ui::Text& text) { return IsCoveredAt(text, UnclippedPart(text, WritingOnScreen(text))); }
+bool IsCovered(const ui::Text& text) {
+  return std::ranges::any_of(ui::VisibleWriting(),
+                             [&](const ui::Writing& shown) { return shown.source.get() == &text && shown.covered; });
+}
 
 std::vector<std::string> ExpectKeyCapsClear(const std::string& screen) {
   std::vector<std::pair<Ref<ui::Button>, Rect>> capped;
@@ -150,25 +183,25 @@ float Contrast(Color a, Color b) {
 }
 
 std::vector<FaintText> FaintTexts(float least) {
-  std::multiset<std::string> shown;
-  for (std::string& text : ui::VisibleTexts()) shown.insert(std::move(text));
+  std::vector<ui::Writing> shown;
   std::vector<Ref<ui::Text>> texts;
-  for (const Ref<ui::Text>& text : FindAll<ui::Text>()) {
-    if (text->IsEnabled() && text->color.a > 0 && shown.contains(text->PlainText())) texts.push_back(text);
+  for (ui::Writing& writing : ui::VisibleWriting()) {
+    if (writing.covered || !writing.source) continue;
+    texts.push_back(writing.source);
+    shown.push_back(std::move(writing));
   }
-
-  std::vector<Color> colors;
-  for (const Ref<ui::Text>& text : texts) colors.push_back(std::exchange(text->color, text->color.WithAlpha(0)));
-  const PixelBuffer behind = CaptureFrame();
-  for (size_t i = 0; i < texts.size(); ++i) texts[i]->color = colors[i];
+  const PixelBuffer behind = CaptureWith(texts, std::nullopt);
+  const PixelBuffer white = CaptureWith(texts, Color{1, 1, 1, 1});
+  const PixelBuffer black = CaptureWith(texts, Color{0, 0, 0, 1});
 
   std::vector<FaintText> faint;
-  const Rect screen{{}, behind.Size()};
   for (size_t i = 0; i < texts.size(); ++i) {
     const ui::Text& text = *texts[i];
-    const Rect writing = UnclippedPart(text, WritingOnScreen(text));
-    if (!writing.Overlaps(screen) || IsCoveredAt(text, writing)) continue;
+    const Rect& writing = shown[i].rect;
     const float alpha = ui::GroupEffectOn(&text.object()).alpha;
+    if (writing.Size().x < kLeastLetter * writing.Size().y) continue;
+    const std::optional<Veil> veil = VeilOver(writing, alpha, behind, white, black);
+    if (!veil) continue;
     std::vector<Color> inks;
     for (const TextRun& run : text.LaidOut(ui::PlacementOf(text.object()).size).runs) {
       if (std::ranges::find(inks, run.color) == inks.end()) inks.push_back(run.color);
@@ -180,13 +213,13 @@ std::vector<FaintText> FaintTexts(float least) {
       const Color color = ink.WithAlpha(ink.a * alpha);
       std::vector<float> contrasts;
       if (text.outline > 0) {
-        contrasts.push_back(Contrast(color, text.outlineColor));
+        const Color outline = veil->Over(text.outlineColor, text.outlineColor);
+        contrasts.push_back(Contrast(veil->Over(color, outline), outline));
       } else {
-        for (int y = static_cast<int>(std::max(writing.min.y, 0.0F)); y < std::min(writing.max.y, screen.max.y); ++y) {
-          for (int x = static_cast<int>(std::max(writing.min.x, 0.0F)); x < std::min(writing.max.x, screen.max.x);
-               ++x) {
+        for (int y = static_cast<int>(writing.min.y); y < static_cast<int>(std::ceil(writing.max.y)); ++y) {
+          for (int x = static_cast<int>(writing.min.x); x < static_cast<int>(std::ceil(writing.max.x)); ++x) {
             const Color below = behind.At(x, y).ToColor().WithAlpha(1);
-            contrasts.push_back(Contrast(Over(color, below), below));
+            contrasts.push_back(Contrast(veil->Over(color, below), below));
           }
         }
       }
@@ -200,9 +233,15 @@ std::vector<FaintText> FaintTexts(float least) {
   return faint;
 }
 
-void ExpectReadable(const std::string& screen) {
+void ExpectReadable(const std::string& screen, const std::vector<std::string>& excused) {
   ExpectKeyCapsClear(screen);
+  const auto isExcused = [&](const std::string& text) { return std::ranges::find(excused, text) != excused.end(); };
+  for (const ui::Writing& shown : ui::VisibleWriting()) {
+    EXPECT_FALSE(shown.covered && !isExcused(shown.text))
+        << screen << ": " << shown.text << " at " << Show(shown.rect) << " is covered";
+  }
   for (const FaintText& faint : FaintTexts(kReadableContrast)) {
+    if (isExcused(faint.text)) continue;
     ADD_FAILURE() << screen << ": " << faint.text << " at " << Show(faint.writing) << " stands out by "
                   << faint.contrast << " to 1";
   }

@@ -24,8 +24,8 @@ engine::Rect Inset(const engine::Object& object, float border);
 bool Inside(const engine::Rect& inner, const engine::Rect& outer);
 std::string Show(const engine::Rect& rect);
 
-/// Whether something that is no part of the text's own control is drawn over the middle of its writing. Only what takes
-/// touches counts, which leaves out washes and glows that let touches through. A covered text is not measured.
+/// Whether the interface counts the text as covered: something drawn over it, no part of its own control, hides some of
+/// its letters. A covered text is not measured.
 bool IsCovered(const engine::ui::Text& text);
 
 /// Fails the test for each shown button whose key cap lies over the letters of a button's label, outlines included;
@@ -42,12 +42,13 @@ struct FaintText {
 /// The ratio of the lighter colour's luminance to the darker's, each plus a twentieth: 1 for the same, 21 for black and
 /// white.
 float Contrast(engine::Color a, engine::Color b);
-/// The texts now shown and uncovered whose contrast is below `least`. An outlined text is read against its outline;
-/// any other against the picture drawn without texts.
+/// The texts now shown and uncovered whose contrast is below `least`, each where its letters are on the screen. An
+/// outlined text is read against its outline; any other against the picture drawn without texts. Ink and background
+/// alike are seen through whatever lies over the text too faintly to cover it.
 std::vector<FaintText> FaintTexts(float least);
 
 /// The least contrast of text that a player must read.
 inline constexpr float kReadableContrast = 4.5F;
-/// Fails the test for each text now shown that stands out less than that, and for each key cap over a label; `screen`
-/// names what is shown.
-void ExpectReadable(const std::string& screen);
+/// Fails the test for each text now shown that is covered or stands out less than that, but for those `excused`, and
+/// for each key cap over a label; `screen` names what is shown.
+void ExpectReadable(const std::string& screen, const std::vector<std::string>& excused = {});

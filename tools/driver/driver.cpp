@@ -276,13 +276,13 @@ Value Driver::Controls() const {
 
 Value Driver::Writing() const {
   Value::List writing;
-  for (const auto& [text, rect, covered] : game_.Writing()) {
-    writing.push_back(Value::Map{{"text", text},
-                                 {"left", rect.min.x},
-                                 {"bottom", rect.min.y},
-                                 {"right", rect.max.x},
-                                 {"top", rect.max.y},
-                                 {"covered", covered}});
+  for (const engine::ui::Writing& shown : game_.Writing()) {
+    writing.push_back(Value::Map{{"text", shown.text},
+                                 {"left", shown.rect.min.x},
+                                 {"bottom", shown.rect.min.y},
+                                 {"right", shown.rect.max.x},
+                                 {"top", shown.rect.max.y},
+                                 {"covered", shown.covered}});
   }
   return writing;
 }

@@ -39,11 +39,19 @@ std::vector<const Canvas*> CanvasesInOrder() {
   return canvases;
 }
 
+size_t FirstWrittenCanvas(const std::vector<const Canvas*>& canvases) {
+  for (size_t index = canvases.size(); index-- > 0;) {
+    if (canvases[index]->shades && GroupEffectOn(&canvases[index]->object()).alpha > 0) return index;
+  }
+  return 0;
+}
+
 void Canvas::Describe(Class<Canvas>& c) {
   c.Field("order", &Canvas::order)
       .Field("world", &Canvas::world)
       .Field("upright", &Canvas::upright)
-      .Field("modal", &Canvas::modal);
+      .Field("modal", &Canvas::modal)
+      .Field("shades", &Canvas::shades);
 }
 
 void Canvas::OnEnable() { PerRun<RunningCanvases>().list.emplace_back(this); }

@@ -28,6 +28,9 @@ class Canvas : public Component {
   /// its press to its release, even after the canvas has gone, and fingers that were already down are taken from the
   /// game. See `input::Withhold`.
   bool modal = false;
+  /// Shades the whole screen behind it, as a dialog does: while it shows, the writing of the canvases behind it is not
+  /// drawn, since no one could read it there.
+  bool shades = false;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -16,8 +16,8 @@ bool IsNearView(const Placement& placement, const Rect& view) {
   return Placement{placement.pose, placement.size * (1 + 2 * kOverhang)}.ScreenRect().Overlaps(view);
 }
 
-/// `view` holds the pixels that can still be drawn on.
-void DrawNode(Painter& painter, const Node& node, Placement placement, Color tint, Rect view) {
+/// `view` holds the pixels that can still be drawn on; `writing` is off under a canvas that shades the screen.
+void DrawNode(Painter& painter, const Node& node, Placement placement, Color tint, Rect view, bool writing) {
   if (node.group != nullptr) tint.a *= Clamp01(node.group->alpha);
   if (node.control != nullptr) {
     const Control::Look look = node.control->CurrentLook();
@@ -27,7 +27,7 @@ void DrawNode(Painter& painter, const Node& node, Placement placement, Color tin
   if (tint.a <= 0 || placement.pose.scale.x * placement.pose.scale.y == 0) return;
 
   node.ForEachGraphic([&](const Graphic& graphic) {
-    if (graphic.color.a <= 0) return;
+    if (graphic.color.a <= 0 || (!writing && dynamic_cast<const Text*>(&graphic) != nullptr)) return;
     const Painter::Scope scope(painter);
     painter.Transform(placement.pose);
     graphic.Paint(painter, placement, tint);
@@ -39,7 +39,7 @@ void DrawNode(Painter& painter, const Node& node, Placement placement, Color tin
     painter.Clip(placement.ScreenRect());
   }
   node.ForEachChild(placement, [&](const Node& child, const Placement& place) {
-    if (node.layout == nullptr || IsNearView(place, view)) DrawNode(painter, child, place, tint, view);
+    if (node.layout == nullptr || IsNearView(place, view)) DrawNode(painter, child, place, tint, view, writing);
   });
   if (node.control != nullptr) {
     painter.Transform(placement.pose);
@@ -47,36 +47,18 @@ void DrawNode(Painter& painter, const Node& node, Placement placement, Color tin
   }
 }
 
-void CollectTexts(const Node& node, const Placement& placement, Rect view, std::vector<std::string>& texts) {
-  if ((node.group != nullptr && node.group->alpha <= 0) || placement.pose.scale.x * placement.pose.scale.y == 0) return;
-  const Rect covered = Intersection(view, placement.ScreenRect());
-  node.ForEachGraphic([&](const Graphic& graphic) {
-    const auto* text = dynamic_cast<const Text*>(&graphic);
-    const bool inView = covered.Contains(covered.Center());
-    if (text != nullptr && !text->text.empty() && text->color.a > 0 && inView) texts.push_back(text->PlainText());
-  });
-  if (node.clips) view = covered;
-  node.ForEachChild(placement,
-                    [&](const Node& child, const Placement& place) { CollectTexts(child, place, view, texts); });
-}
-
 }  // namespace
 
 void Draw(Painter& painter) {
-  for (const Canvas* canvas : CanvasesInOrder()) {
-    const Object& root = canvas->object();
+  const std::vector<const Canvas*> canvases = CanvasesInOrder();
+  const size_t written = FirstWrittenCanvas(canvases);
+  for (size_t index = 0; index < canvases.size(); ++index) {
+    const Object& root = canvases[index]->object();
     const Color tint = Color{}.WithAlpha(GroupEffectOn(root.Parent()).alpha);
-    Guarded(canvas, [&] { DrawNode(painter, Node(root), PlacementOf(root), tint, {{}, ScreenSize()}); });
+    Guarded(canvases[index], [&] {
+      DrawNode(painter, Node(root), PlacementOf(root), tint, {{}, ScreenSize()}, index >= written);
+    });
   }
-}
-
-std::vector<std::string> VisibleTexts() {
-  std::vector<std::string> texts;
-  for (const Canvas* canvas : CanvasesInOrder()) {
-    const Object& root = canvas->object();
-    if (GroupEffectOn(&root).alpha > 0) CollectTexts(Node(root), PlacementOf(root), {{}, ScreenSize()}, texts);
-  }
-  return texts;
 }
 
 }  // namespace engine::ui

@@ -40,6 +40,8 @@ Rect Intersection(const Rect& a, const Rect& b);
 
 /// The running canvases, from back to front.
 std::vector<const Canvas*> CanvasesInOrder();
+/// Of those, the first whose writing is drawn: the frontmost that shades the screen, or the first of all.
+size_t FirstWrittenCanvas(const std::vector<const Canvas*>& canvases);
 
 /// The groups on and above an object, taken together.
 struct GroupEffect {

@@ -24,14 +24,14 @@ struct Drawn {
   Rect view;
   /// The control that it is part of, or its own object when there is none.
   const Object* owner;
-  /// For a text that is listed: where its letters lie.
+  /// For a text that is listed: the pixels of its letters that clipping leaves on the screen.
   std::optional<Rect> letters;
 };
 
 bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
 
-/// Walks as `Draw` does, and lists texts as `VisibleTexts` does.
-void Collect(const Node& node, Placement placement, float alpha, Rect view, const Object* control,
+/// Walks as `Draw` does, noting each text whose letters are left on the screen.
+void Collect(const Node& node, Placement placement, float alpha, Rect view, const Object* control, bool writing,
              std::vector<Drawn>& drawn) {
   if ((node.group != nullptr && node.group->alpha <= 0) || placement.pose.scale.x * placement.pose.scale.y == 0) return;
   if (node.group != nullptr) alpha *= Clamp01(node.group->alpha);
@@ -45,14 +45,17 @@ void Collect(const Node& node, Placement placement, float alpha, Rect view, cons
   node.ForEachGraphic([&](const Graphic& graphic) {
     Drawn item{&graphic, placement, alpha * graphic.color.a, view, control ? control : node.object, std::nullopt};
     const auto* text = dynamic_cast<const Text*>(&graphic);
+    if (text != nullptr && !writing) return;  // not drawn
     if (text != nullptr && !text->text.empty() && graphic.color.a > 0 && shown.Contains(shown.Center())) {
-      item.letters = BoundsOf(text->WritingRect(placement.size), placement.pose);
+      // Letters that scroll views and rows clip away whole are not seen, though their frame may peek in.
+      const Rect seen = OverlapOf(BoundsOf(text->WritingRect(placement.size), placement.pose), view);
+      if (!IsEmpty(seen)) item.letters = seen;
     }
     if (item.letters || (alpha > 0 && graphic.color.a > 0)) drawn.push_back(item);
   });
   if (node.clips) view = shown;
   node.ForEachChild(placement, [&](const Node& child, const Placement& place) {
-    Collect(child, place, alpha, view, control, drawn);
+    Collect(child, place, alpha, view, control, writing, drawn);
   });
 }
 
@@ -61,8 +64,7 @@ bool Hides(const Drawn& over, Vec2 pixel) {
 }
 
 bool IsCovered(const Drawn& text, const std::vector<Drawn>& drawn, size_t index) {
-  const Rect seen = OverlapOf(*text.letters, text.view);
-  if (IsEmpty(seen)) return false;
+  const Rect& seen = *text.letters;
   const auto count = [&](float length) {
     return std::clamp(static_cast<int>(length / kSampleSpacing), 1, kMostSamples);
   };
@@ -83,25 +85,37 @@ bool IsCovered(const Drawn& text, const std::vector<Drawn>& drawn, size_t index)
   return false;
 }
 
-}  // namespace
-
-std::vector<Writing> VisibleWriting() {
+/// The texts that can be seen, in drawing order; whether each is covered only when `weighCover`, which costs more.
+std::vector<Writing> WritingShown(bool weighCover) {
   std::vector<Drawn> drawn;
-  for (const Canvas* canvas : CanvasesInOrder()) {
-    const Object& root = canvas->object();
+  const std::vector<const Canvas*> canvases = CanvasesInOrder();
+  const size_t written = FirstWrittenCanvas(canvases);
+  for (size_t index = 0; index < canvases.size(); ++index) {
+    const Object& root = canvases[index]->object();
     const float alpha = GroupEffectOn(root.Parent()).alpha;
     if (GroupEffectOn(&root).alpha > 0) {
-      Collect(Node(root), PlacementOf(root), alpha, {{}, ScreenSize()}, nullptr, drawn);
+      Collect(Node(root), PlacementOf(root), alpha, {{}, ScreenSize()}, nullptr, index >= written, drawn);
     }
   }
   std::vector<Writing> writing;
   for (size_t index = 0; index < drawn.size(); ++index) {
     const Drawn& item = drawn[index];
     if (!item.letters) continue;
-    writing.push_back(
-        {static_cast<const Text*>(item.graphic)->PlainText(), *item.letters, IsCovered(item, drawn, index)});
+    // The walk reads the tree as it stands; the text itself belongs to the scene, which may change it.
+    auto* text = const_cast<Text*>(static_cast<const Text*>(item.graphic));
+    writing.push_back({text->PlainText(), *item.letters, weighCover && IsCovered(item, drawn, index), text});
   }
   return writing;
+}
+
+}  // namespace
+
+std::vector<Writing> VisibleWriting() { return WritingShown(true); }
+
+std::vector<std::string> VisibleTexts() {
+  std::vector<std::string> texts;
+  for (Writing& shown : WritingShown(false)) texts.push_back(std::move(shown.text));
+  return texts;
 }
 
 }  // namespace engine::ui

@@ -27,6 +27,7 @@ void SelectBarController::Describe(Class<SelectBarController>& c) {
       .Field("itemUpdatePrefap", &Self::itemUpdatePrefap)
       .Field("itemHolder", &Self::itemHolder)
       .Field("Scrollbar", &Self::Scrollbar)
+      .Field("shelfHint", &Self::shelfHint)
       .Field("NativeAdItemsLine", &Self::NativeAdItemsLine)
       .Field("nativesIndex", &Self::nativesIndex)
       .Field("nativeHolderHide", &Self::nativeHolderHide)
@@ -113,6 +114,7 @@ void SelectBarController::Refrest() {
 bool SelectBarController::isHidden() const { return itemHolder->IsActiveSelf(); }
 
 void SelectBarController::HiddenContent(bool shown) {
+  if (shelfHint) shelfHint->SetActive(!shown);
   if (shown == isHidden()) return;
   // The cards must never be below an inactive object, so the order differs.
   const auto showRow = [&] {

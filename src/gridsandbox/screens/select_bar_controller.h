@@ -67,6 +67,8 @@ class SelectBarController : public Singleton<SelectBarController> {
   engine::Template itemUpdatePrefap;
   engine::Ref<engine::Object> itemHolder;
   engine::Ref<engine::ui::ScrollView> Scrollbar;
+  /// Tells what to do while the row is away; it lies where the row does, so it shows only then.
+  engine::Ref<engine::Object> shelfHint;
   std::vector<engine::Ref<engine::Object>> NativeAdItemsLine;
   /// One entry a tab.
   std::vector<NativeIndex> nativesIndex;

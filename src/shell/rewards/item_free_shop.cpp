@@ -13,7 +13,8 @@ void ItemFreeShop::Describe(engine::Class<ItemFreeShop>& c) {
       .Field("IsReward", &ItemFreeShop::IsReward)
       .Field("rewardPanel", &ItemFreeShop::rewardPanel)
       .Field("picture", &ItemFreeShop::picture)
-      .Field("levelName", &ItemFreeShop::levelName);
+      .Field("levelName", &ItemFreeShop::levelName)
+      .Field("unlockedNote", &ItemFreeShop::unlockedNote);
 }
 
 void ItemFreeShop::OnWake() { rewardButton->onClick.Add(this, &ItemFreeShop::OnclickReward); }
@@ -33,6 +34,7 @@ void ItemFreeShop::SetUp(const ItemHandle& offered, int offeredLevel) {
 void ItemFreeShop::AskForReward(std::function<void(bool)> success) {
   rewardAction = std::move(success);
   rewardPanel->SetActive(true);
+  if (unlockedNote) unlockedNote->SetActive(false);
 }
 
 void ItemFreeShop::OnclickReward() { shell::RequestRewardedView(rewardAction); }
@@ -41,5 +43,6 @@ void ItemFreeShop::OnAnswer(bool rewarded) {
   if (!rewarded) return ToastMessage::Instance()->Log("Claim reward failed!");
   IsReward = false;
   rewardPanel->SetActive(false);
+  if (unlockedNote) unlockedNote->SetActive(true);
   UpgradeDataManager::Instance()->UpdateItemReward(Offered().itemLevelNamed);
 }

@@ -26,6 +26,8 @@ class ItemFreeShop : public engine::Component {
   bool IsReward = false;
   engine::Ref<engine::ui::Image> picture;
   engine::Ref<engine::ui::Text> levelName;
+  /// Says that the level is the player's; the offer lies where it stands, so it shows only once the offer has gone.
+  engine::Ref<engine::Object> unlockedNote;
 
  private:
   const LevelItem& Offered() const { return item->Levels.at(level); }

@@ -1,9 +1,13 @@
 #include <map>
 
 #include "engine/graphics/screen.h"
+#include "engine/graphics/shapes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
+#include "engine/ui/tree.h"
 #include "support/game_test.h"
+#include "support/writing.h"
 
 namespace engine::ui {
 namespace {
@@ -65,6 +69,73 @@ TEST(InterfaceWriting, TellsWhereLettersLieAndWhatOfAnotherControlHidesThem) {
     EXPECT_NEAR(shown->rect.max.y, placement.pose.ToOuter(local.max).y, 0.01);
     EXPECT_GT(shown->rect.Size().x, 40);
   }
+}
+
+/// A clipping frame that shows the left half of one text and nothing of another, beside a canvas that can shade them.
+constexpr const char* kClippedFixture = R"({"extends": "ui/canvas", "children": [
+  {"position": [-400, 0], "components": {"Frame": {"size": [400, 200]}, "Clip": {}}, "children": [
+    {"position": [200, 0], "components": {"Frame": {"size": [400, 60]}, "Text": {"text": "half clipped", "size": 40}}},
+    {"position": [600, 0], "components": {"Frame": {"size": [300, 60]}, "Text": {"text": "clipped away"}}}]},
+  {"name": "Shade", "active": false, "components": {"Canvas": {"order": 10, "shades": true}, "Image": {"color": "#161a26b8"}},
+   "children": [{"position": [0, 300], "components": {"Frame": {"size": [300, 60]}, "Text": {"text": "on the shade"}}}]}
+]})";
+
+TEST(InterfaceWriting, GivesOnlyTheLettersThatClippingLeavesAndNoneUnderAShade) {
+  TestGame game;
+  SetScreenSize({1920, 1080});  // a pixel to a reference unit
+  const Ref<Object> shade = game.Build(kClippedFixture)->Child("Shade");
+  game.RunFrames(1);
+
+  const std::vector<Writing> writing = VisibleWriting();
+  ASSERT_EQ(writing.size(), 1U);
+  EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"half clipped"});
+  const Writing& half = writing.front();
+  EXPECT_EQ(half.text, "half clipped");
+  EXPECT_FALSE(half.covered);
+  ASSERT_TRUE(half.source);
+  const Placement placement = PlacementOf(half.source->object());
+  const Rect letters = BoundsOf(half.source->WritingRect(placement.size), placement.pose);
+  constexpr float kClipEdge = 1920 / 2 - 200;  // the clipping frame's right side, in pixels
+  ASSERT_GT(letters.max.x, kClipEdge + 20);    // the letters do run past it
+  EXPECT_NEAR(half.rect.max.x, kClipEdge, 0.01);
+  EXPECT_NEAR(half.rect.min.x, letters.min.x, 0.01);
+  EXPECT_NEAR(half.rect.min.y, letters.min.y, 0.01);
+
+  shade->SetActive(true);
+  game.RunFrames(1);
+  EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"on the shade"});
+  const PixelBuffer shaded = CaptureFrame();
+  shade->Get<Canvas>()->shades = false;
+  const PixelBuffer seen = CaptureFrame();
+  const Rect rect = OverlapOf(half.rect, {{}, {1920, 1080}});
+  int differing = 0;
+  for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); ++y) {
+    for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); ++x) {
+      differing += shaded.At(x, y) == seen.At(x, y) ? 0 : 1;
+    }
+  }
+  EXPECT_GT(differing, 0) << "the shaded text is still drawn";
+}
+
+/// The same white writing on grey twice, once under a black veil too faint to cover it but dark enough to make it
+/// faint.
+constexpr const char* kVeiledFixture = R"({"extends": "ui/canvas", "children": [
+  {"position": [-400, 0], "components": {"Frame": {"size": [500, 200]}, "Image": {"color": "#595959"}}, "children": [
+    {"components": {"Frame": {"size": [400, 80]}, "Text": {"text": "beside the veil", "size": 48}}}]},
+  {"position": [400, 0], "components": {"Frame": {"size": [500, 200]}, "Image": {"color": "#595959"}}, "children": [
+    {"components": {"Frame": {"size": [400, 80]}, "Text": {"text": "under the veil", "size": 48}}}]},
+  {"position": [400, 0], "components": {"Frame": {"size": [600, 300]}, "Image": {"color": "#00000073"}}}
+]})";
+
+TEST(InterfaceWriting, StandsOutOnlyAsFarAsWhatIsDrawnOverItLets) {
+  TestGame game;
+  SetScreenSize({1920, 1080});
+  game.Build(kVeiledFixture);
+  game.RunFrames(1);
+  for (const Writing& shown : VisibleWriting()) EXPECT_FALSE(shown.covered) << shown.text;
+  const std::vector<FaintText> faint = FaintTexts(kReadableContrast);
+  ASSERT_EQ(faint.size(), 1U);
+  EXPECT_EQ(faint.front().text, "under the veil");
 }
 
 }  // namespace
