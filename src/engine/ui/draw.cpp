@@ -17,14 +17,10 @@ bool IsNearView(const Placement& placement, const Rect& view) {
 }
 
 /// `view` holds the pixels that can still be drawn on; `writing` is off under a canvas that shades the screen.
-void DrawNode(Painter& painter, const Node& node, Placement placement, Color tint, Rect view, bool writing) {
-  if (node.group != nullptr) tint.a *= Clamp01(node.group->alpha);
-  if (node.control != nullptr) {
-    const Control::Look look = node.control->CurrentLook();
-    tint = tint * look.tint;
-    placement.pose.scale *= look.scale;
-  }
-  if (tint.a <= 0 || placement.pose.scale.x * placement.pose.scale.y == 0) return;
+void DrawNode(Painter& painter, const Node& node, const Placement& above, Color tintAbove, Rect view, bool writing) {
+  const std::optional<Drawing> drawing = DrawingOf(node, above, tintAbove);
+  if (!drawing) return;
+  const auto& [placement, tint] = *drawing;
 
   node.ForEachGraphic([&](const Graphic& graphic) {
     if (graphic.color.a <= 0 || (!writing && dynamic_cast<const Text*>(&graphic) != nullptr)) return;

@@ -8,6 +8,7 @@
 #include "engine/physics/interpolation.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -135,6 +136,17 @@ Rect AnchoredRect(const Node& node, Vec2 parentSize) {
     rect.max.*axis = rect.min.*axis + size.*axis;
   }
   return rect;
+}
+
+std::optional<Drawing> DrawingOf(const Node& node, Placement placement, Color tint) {
+  if (node.group != nullptr) tint.a *= Clamp01(node.group->alpha);
+  if (node.control != nullptr) {
+    const Control::Look look = node.control->CurrentLook();
+    tint = tint * look.tint;
+    placement.pose.scale *= look.scale;
+  }
+  if (tint.a <= 0 || placement.pose.scale.x * placement.pose.scale.y == 0) return std::nullopt;
+  return Drawing{placement, tint};
 }
 
 Rect Intersection(const Rect& a, const Rect& b) {

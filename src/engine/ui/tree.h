@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/frame.h"
@@ -31,6 +32,15 @@ struct Node {
   /// The active children in order, but for those that are canvases and so have their own turn.
   void ForEachChild(const Placement& placement, const std::function<void(const Node&, const Placement&)>& visit) const;
 };
+
+/// How a node and all below it are drawn: at its placement, swelled by its control, in the tint from above times its
+/// group's opacity and its control's look. None when nothing of it shows. Drawing and the tools that tell what is drawn
+/// both start each node here, so that they agree.
+struct Drawing {
+  Placement placement;
+  Color tint;
+};
+std::optional<Drawing> DrawingOf(const Node& node, Placement placement, Color tint);
 
 /// Where its frame puts it before its object's pose applies, measured from the centre of a parent of that size.
 Rect AnchoredRect(const Node& node, Vec2 parentSize);

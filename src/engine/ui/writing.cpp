@@ -31,16 +31,13 @@ struct Drawn {
 bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
 
 /// Walks as `Draw` does, noting each text whose letters are left on the screen.
-void Collect(const Node& node, Placement placement, float alpha, Rect view, const Object* control, bool writing,
+void Collect(const Node& node, const Placement& above, float alphaAbove, Rect view, const Object* control, bool writing,
              std::vector<Drawn>& drawn) {
-  if ((node.group != nullptr && node.group->alpha <= 0) || placement.pose.scale.x * placement.pose.scale.y == 0) return;
-  if (node.group != nullptr) alpha *= Clamp01(node.group->alpha);
-  if (node.control != nullptr) {
-    const Control::Look look = node.control->CurrentLook();
-    alpha *= look.tint.a;
-    placement.pose.scale *= look.scale;
-    control = node.object;
-  }
+  const std::optional<Drawing> drawing = DrawingOf(node, above, Color{}.WithAlpha(alphaAbove));
+  if (!drawing) return;
+  const Placement& placement = drawing->placement;
+  const float alpha = drawing->tint.a;
+  if (node.control != nullptr) control = node.object;
   const Rect shown = Intersection(view, placement.ScreenRect());
   node.ForEachGraphic([&](const Graphic& graphic) {
     Drawn item{&graphic, placement, alpha * graphic.color.a, view, control ? control : node.object, std::nullopt};
