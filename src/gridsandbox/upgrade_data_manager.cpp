@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/per_run.h"
 #include "engine/scene/describe.h"
+#include "engine/storage/checked_preferences.h"
 #include "engine/storage/preferences.h"
 #include "gridsandbox/game_manager.h"
 #include "gridsandbox/screens/unlock_popup_controller.h"
@@ -95,14 +99,21 @@ void UpgradeDataManager::OnInitialize() {
 void UpgradeDataManager::GetData() {
   if (!prefs::Has(kSaveKey)) return;
   const Value stored = prefs::GetRaw(kSaveKey);
+  DataPackage saved;
   try {
-    dataPackage = ParsePackage(stored.AsText());
-  } catch (const DataError& error) {
+    saved = ParsePackage(stored.AsText());
+  } catch (const DataError&) {
     // The next purchase overwrites the save, so what it held is put aside first.
     prefs::SetRaw(kUnreadableSaveKey, stored);
-    LogWarning(
-        fmt::format("the saved upgrades cannot be read and are kept as {}: {}", kUnreadableSaveKey, error.what()));
+    prefs::ReportUnusable(kSaveKey, fmt::format("readable, and is kept as \"{}\"", kUnreadableSaveKey));
+    return;
   }
+  // A saved record stands for its item's starting one. An item that the save leaves out, as a save from a build with
+  // fewer items does, keeps the locks it starts with rather than being owned whole.
+  std::erase_if(dataPackage.dataSaved, [&](const WeaponeDataSave& start) {
+    return std::ranges::find(saved.dataSaved, start.wpID, &WeaponeDataSave::wpID) != saved.dataSaved.end();
+  });
+  std::ranges::move(saved.dataSaved, std::back_inserter(dataPackage.dataSaved));
 }
 
 void UpgradeDataManager::SaveData(const DataPackage& dataToSave) {
@@ -184,6 +195,10 @@ bool UpgradeDataManager::ItemKMLockHas(const std::string& itemName) const { retu
 
 bool UpgradeDataManager::ItemKMLockHasActive(const std::string& item) {
   return Contains(LoadListFromPlayerPrefs(kKelmarItemsKey), item);
+}
+
+int UpgradeDataManager::DailyKelmarGrants() {
+  return static_cast<int>(LoadListFromPlayerPrefs(kKelmarItemsKey).size());
 }
 
 void UpgradeDataManager::SaveListToPlayerPrefs(const std::vector<std::string>& list, const std::string& key) {

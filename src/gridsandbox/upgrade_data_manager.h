@@ -43,7 +43,7 @@ class UpgradeDataManager : public Singleton<UpgradeDataManager> {
  public:
   static void Describe(engine::Class<UpgradeDataManager>& c);
 
-  /// Reads the saved package, when there is one that can be read.
+  /// Takes, from the saved package when there is one that can be read, the record of each item it holds.
   void GetData();
   static void SaveData(const DataPackage& dataToSave);
 
@@ -64,6 +64,8 @@ class UpgradeDataManager : public Singleton<UpgradeDataManager> {
   /// Whether a Kelmar item has to be granted before it shows, and whether it has been.
   bool ItemKMLockHas(const std::string& itemName) const;
   static bool ItemKMLockHasActive(const std::string& item);
+  /// How many Kelmar items the daily reward has granted: one for each claim.
+  static int DailyKelmarGrants();
 
   static void SaveListToPlayerPrefs(const std::vector<std::string>& list, const std::string& key);
   static std::vector<std::string> LoadListFromPlayerPrefs(const std::string& key);

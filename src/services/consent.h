@@ -20,6 +20,7 @@ class Consent {
   virtual void ShowFormIfRequired(Completion done) = 0;
   /// Takes the form away unanswered until the next run.
   virtual void Postpone() = 0;
+  /// Whether the player refused, or gave an answer that can no longer be read and has not answered again.
   virtual bool IsRefused() const = 0;
 };
 

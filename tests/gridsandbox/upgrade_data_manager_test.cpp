@@ -1,5 +1,9 @@
 #include "gridsandbox/upgrade_data_manager.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 #include "engine/storage/preferences.h"
 #include "support/grid_room.h"
 
@@ -54,6 +58,21 @@ TEST(UpgradeData, AnUnreadableSaveIsKeptAsideAndTheStartingPackageServes) {
     EXPECT_EQ(prefs::GetString("upgradeSave.unreadable"), damaged);
     EXPECT_TRUE(store->itemHasUnlocked(ItemHandle::Named("dummy"), 0));
     EXPECT_FALSE(store->itemHasUnlocked(ItemHandle::Named("dummy"), 1));
+  }
+  // Named once a run, by its key alone.
+  EXPECT_EQ(std::ranges::count_if(
+                game.Warnings(), [](const std::string& line) { return line.find("upgradeSave") != std::string::npos; }),
+            1);
+  EXPECT_THAT(game.Warnings(), testing::Each(testing::Not(testing::HasSubstr("dataSaved"))));
+}
+
+TEST(UpgradeData, AnItemThatTheSaveLacksKeepsItsStartingLocks) {
+  TestGame game;
+  for (const std::string save : {"{}", R"({"dataSaved":[]})", R"({"dataSaved":[{"wpID":99,"unlockedLevels":[]}]})"}) {
+    prefs::SetString("upgradeSave", save);
+    const auto store = FreshManager(game);
+    EXPECT_TRUE(store->itemHasUnlocked(ItemHandle::Named("dummy"), 0)) << save;
+    EXPECT_FALSE(store->itemHasUnlocked(ItemHandle::Named("dummy"), 1)) << save;
   }
 }
 

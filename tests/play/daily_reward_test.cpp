@@ -114,6 +114,53 @@ TEST(DailyReward, DamagedDayRecordsAreNamedAndGiveNoSecondFreeClaimNorMissANewDa
   }
 }
 
+TEST(DailyReward, ADamagedRecordNeverOffersAgainAClaimMadeTodayNorLosesOne) {
+  const Value text("x");
+  const std::vector<std::vector<std::pair<const char*, Value>>> damages = {
+      {{"DayTake", text}},
+      {{"DayTake", 8}},
+      {{"DayTake", -1}},
+      {{"DayPlay", text}},
+      {{"DayPlay", -1}},
+      {{"DaySave", text}},
+      {{"DaySave", -1}},
+      {{"DaySave", 20261340}},
+      {{"dayPlayTotal", text}},
+      {{"dayPlayTotal", -1}},
+      {{"dayPlayTotal", 8}},
+      {{"today", text}},
+      {{"todayDate", text}},
+      {{"DayTake", text}, {"DayPlay", 8}},
+      // Only the Kelmar gifts tell how far the claims have gone.
+      {{"DayTake", -1}, {"DayPlay", text}, {"dayPlayTotal", text}, {"DaySave", text}},
+  };
+  for (const auto& damage : damages) {
+    std::string damaged;
+    for (const auto& [key, value] : damage) damaged += fmt::format("{}: {}; ", key, value.ToJson());
+    const TemporaryFolder saves;
+    {
+      Visit game(saves, {2026, 2, 10});
+      game.Press("Claim1");
+      for (const auto& [key, value] : damage) prefs::SetRaw(key, value);
+    }
+    {
+      Visit game(saves, {2026, 2, 10});
+      EXPECT_THAT(game.Offers(), ElementsAre("Video2")) << damaged;
+      for (const std::string& offer : game.Offers()) {
+        if (offer.starts_with("Claim")) game.Press(offer);
+      }
+    }
+    Visit game(saves, {2026, 2, 11});
+    EXPECT_THAT(game.Offers(), ElementsAre("Claim2")) << damaged;
+    game.Press("Claim2");
+    EXPECT_THAT(adverts::Logged(game, "ItemUnlockedReward"), ElementsAre(R"({"ItemDaily":0})", R"({"ItemDaily":1})"))
+        << damaged;
+    const auto& gifts = UpgradeDataManager::Instance()->ItemKMLock;
+    EXPECT_EQ(prefs::GetString("Item_KM_Active"), gifts.at(0) + "," + gifts.at(1)) << damaged;
+    EXPECT_EQ(prefs::GetInt("DayTake"), 2) << damaged;
+  }
+}
+
 TEST(DailyReward, VideosRunAheadOfTheDaysUpToTheSeventh) {
   const TemporaryFolder saves;
   {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/storage/preferences.h"
 #include "engine/ui/scroll_view.h"
 #include "fighters/grid/ragdoll_controller.h"
@@ -89,6 +91,33 @@ TEST(GridUpgrades, EveryPricedLevelOfTheCatalogueIsOnSaleAtItsPrice) {
     EXPECT_TRUE(UpgradeDataManager::Instance()->itemHasUnlocked(level.item, level.index));
     UnlockPopupController::Instance()->ClosePanel();
   }
+}
+
+TEST(GridUpgrades, AnItemThatTheSaveLacksKeepsItsStartingLocks) {
+  GridRoom room;
+  // The cells on sale, but for the dummy's.
+  const auto onSale = [&] {
+    room.Load(kGridRoom);
+    room.Press("Upgrades");
+    std::set<std::string> cells;
+    for (const harness::Control& control : room.Controls()) {
+      if (control.name.starts_with("Buy ") && !control.name.ends_with(" Dummy")) cells.insert(control.name);
+    }
+    return cells;
+  };
+  const std::set<std::string> fresh = onSale();
+  ASSERT_GT(fresh.size(), 40U);
+  // Empty, and from a build that knew of the dummy alone, whose Builder Dummy was bought.
+  for (const char* save : {"{}", R"({"dataSaved":[]})", R"({"dataSaved":[{"wpID":1,"unlockedLevels":[0,1]}]})"}) {
+    prefs::SetString("upgradeSave", save);
+    EXPECT_EQ(onSale(), fresh) << save;
+  }
+  std::vector<std::string> dummy;
+  for (const harness::Control& control : room.Controls()) {
+    if (control.name.starts_with("Buy ") && control.name.ends_with(" Dummy")) dummy.push_back(control.name);
+  }
+  EXPECT_THAT(dummy, testing::Contains("Buy Knight Dummy"));
+  EXPECT_THAT(dummy, testing::Not(testing::Contains("Buy Builder Dummy")));
 }
 
 TEST(GridUpgrades, TheCentreSlidesAndLeavesAnEditPhaseOn) {

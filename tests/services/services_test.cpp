@@ -172,18 +172,27 @@ TEST(LocalConsent, IsAskedOnceAndARefusalStopsTheRecording) {
   }
 }
 
-TEST(LocalConsent, ADamagedAnswerIsNamedAndThePlayerAskedAgain) {
-  for (const char* answer : {"true", "null", R"("")", R"("garbage")", "0", R"("Refused")"}) {
-    const TemporaryFolder saves;
-    std::ofstream(saves.Path() / "preferences.json") << R"({"consent": )" << answer << "}";
-    TestGame game({.dataFolder = saves.Path()});
-    game.RunFrames(3);
-    EXPECT_TRUE(game.Shows("No thanks")) << answer;
-    EXPECT_THAT(game.Warnings(), testing::Contains(testing::HasSubstr(R"("consent")"))) << answer;
+TEST(LocalConsent, ADamagedAnswerIsNamedAndNothingRecordedUntilThePlayerAnswersAgain) {
+  for (const bool agreed : {false, true}) {
+    for (const char* answer : {"true", "null", R"("")", R"("garbage")", "0", R"("Refused")"}) {
+      const TemporaryFolder saves;
+      std::ofstream(saves.Path() / "preferences.json") << R"({"consent": )" << answer << "}";
+      TestGame game({.dataFolder = saves.Path()});
+      game.RunFrames(3);
+      EXPECT_TRUE(game.Shows("No thanks")) << answer;
+      EXPECT_THAT(game.Warnings(), testing::Contains(testing::HasSubstr(R"("consent")"))) << answer;
 
-    game.Press("ConsentRefuse");
-    game.Wait(2.5F);
-    EXPECT_TRUE(adverts::Journal(saves.Path()).empty()) << answer;
+      // The game goes on behind the sheet.
+      game.Wait(2.5F);
+      game.Press("CloseAd");
+      game.Press("Claim1");
+      EXPECT_TRUE(adverts::Journal(saves.Path()).empty()) << answer;
+
+      game.Press(agreed ? "ConsentAgree" : "ConsentRefuse");
+      game.Load(kGridRoom);
+      game.Wait(0.5F);
+      EXPECT_EQ(adverts::Journal(saves.Path()).empty(), !agreed) << answer;
+    }
   }
 }
 

@@ -62,8 +62,10 @@ void LocalConsent::Postpone() {
 }
 
 bool LocalConsent::IsRefused() const {
+  // An answer that cannot be read may have been a refusal, so it counts as one until the player answers again.
+  if (!prefs::Has(kAnswerKey)) return false;
   const std::optional<bool> agreed = StoredAnswer();
-  return agreed && !*agreed;
+  return !agreed || !*agreed;
 }
 
 }  // namespace services

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/scene/describe.h"
 #include "engine/storage/checked_preferences.h"
 #include "engine/storage/preferences.h"
@@ -33,10 +35,7 @@ void PopupDailyController::Describe(Class<PopupDailyController>& c) {
 }
 
 void PopupDailyController::OnEnable() {
-  if (GetDaySave() == 0) {
-    SetDay(0, DateTimeToInt(Today()));
-    SetRewarded(0);
-  }
+  ReadClaims();
   CountDay();
   UpDateItem();
 }
@@ -52,6 +51,27 @@ void PopupDailyController::OnStart() {
     const auto item = std::ranges::find(kelmarItems_, tables->ItemKMLock[day], &controls::Item::itemName);
     if (item != kelmarItems_.end()) itemDailies[day]->ShowGift(*item);
   }
+}
+
+void PopupDailyController::ReadClaims() {
+  const std::optional<int> taken = prefs::GetIntWithin(kNextSlotKey, 0, kDays, DaysCounted());
+  const std::optional<int> advances = prefs::GetIntWithin(kAdvancesKey, 0, kDays, DaysCounted());
+  // Each claim moves both on by one, so either tells the other.
+  int next = taken.value_or(advances.value_or(0));
+  if (!taken && !advances && (prefs::Has(kNextSlotKey) || prefs::Has(kAdvancesKey))) {
+    // Each claim also grants one Kelmar item, but that does not tell whether today's free claim was one of them: none
+    // is free until the next day.
+    next = std::min(UpgradeDataManager::DailyKelmarGrants(), kDays);
+    if (next > 0) prefs::SetInt(kFreeSlotKey, next - 1);
+  }
+  if (!taken) SetRewarded(next);
+  if (!advances) prefs::SetInt(kAdvancesKey, next);
+  // Only a date that is absent, or 0, is a first opening; a damaged one is no reason to start again.
+  const Value date = prefs::GetRaw(shell::kRewardDateKey);
+  if (date.IsNull() || (date.IsNumber() && date.AsDouble() == 0)) {
+    prefs::SetInt(shell::kRewardDateKey, DateTimeToInt(Today()));
+  }
+  prefs::Save();
 }
 
 void PopupDailyController::CountDay() {

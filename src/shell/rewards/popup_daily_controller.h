@@ -32,6 +32,8 @@ class PopupDailyController : public engine::Component {
   static int GetRewarded();
 
  private:
+  /// Opens the claims on the first opening, and mends a damaged record of them from those that tell its value.
+  void ReadClaims();
   void CountDay();
   void SaveDataUnlock();
 
