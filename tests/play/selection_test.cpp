@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "controls/buttons.h"
 #include "controls/plovik/properties_panel_controller.h"
 #include "controls/plovik/selectable_kinds.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr const char* kDummy = "plovik/ragdolls/dummy";
 constexpr const char* kPistol = "plovik/firearms/pistol";
+constexpr const char* kBow = "plovik/firearms/bow";
 constexpr const char* kSword = "plovik/melee/sword";
 constexpr const char* kDrum = "plovik/props/drum";
 constexpr Vec2 kEmptySpace{-5, 5};
@@ -279,6 +282,61 @@ TEST(PropertiesPanel, AnOpenEditorHoldsTheBoxBackUntilItCloses) {
   EXPECT_FALSE(game.Offers("Percent"));
   game.Box(-2, 2);
   EXPECT_EQ(SelectedCount(), 1U);
+}
+
+TEST(PropertiesPanel, ATapThatAddsALimbClosesTheEditorWhateverTheOtherFingerDoes) {
+  using Gesture = std::function<void(Editing&, Vec2, Vec2)>;
+  // Finger 0 taps the limb while finger 1 taps the editor's number field, which takes up the typing again.
+  const std::pair<const char*, Gesture> gestures[] = {
+      {"in the same frames",
+       [](Editing& game, Vec2 limb, Vec2 field) {
+         game.Down(0, limb);
+         game.Down(1, field);
+         game.RunFrames(1);
+         game.Up(0);
+         game.Up(1);
+         game.RunFrames(2);
+       }},
+      {"while the first is held",
+       [](Editing& game, Vec2 limb, Vec2 field) {
+         game.Down(0, limb);
+         game.RunFrames(1);
+         game.Down(1, field);
+         game.RunFrames(1);
+         game.Move(1, field + Vec2{3, 0});
+         game.RunFrames(1);
+         game.Up(1);
+         game.RunFrames(1);
+         game.Up(0);
+         game.RunFrames(2);
+       }},
+  };
+  struct Tuning {
+    const char* weapon;
+    const char* editor;
+    float (SelectableObject::*read)() const;
+  };
+  for (const auto& [weapon, editor, read] : {Tuning{kPistol, "Shot size", &SelectableObject::GetBulletSize},
+                                             Tuning{kBow, "Shot speed", &SelectableObject::GetBulletSpeed}}) {
+    for (const auto& [fingers, gesture] : gestures) {
+      SCOPED_TRACE(std::string(editor) + ", " + fingers);
+      Editing game;
+      const auto tuned = game.Lay(weapon, -3)->Get<SelectableObject>();
+      const auto head = Stand(game, kDummy, 3)->Child("head");
+      game.TapOn(tuned->object());
+      game.Press(editor);
+      game.Press("Percent");
+      game.Type("150");  // Not yet confirmed: the tap elsewhere ends the typing.
+      gesture(game, game.Screen(head->Get<Collider>()->Bounds().Center()), game.PixelOf("Percent"));
+
+      EXPECT_TRUE(game.Errors().empty());
+      EXPECT_EQ(SelectedCount(), 2U);
+      EXPECT_TRUE(game.Offers("Activate") && game.Offers("Size")) << "the panel is shown";
+      EXPECT_FALSE(game.Offers(editor) || game.Offers("Percent")) << "in the common group, with no editor";
+      EXPECT_FALSE(Panel().isInControl);
+      EXPECT_EQ(((*tuned).*read)(), 1.5F) << "the number typed went to the weapon";
+    }
+  }
 }
 
 TEST(PropertiesPanel, NoTouchOfAnAdvertisementReachesTheOpenEditor) {

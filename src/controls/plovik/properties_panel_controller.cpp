@@ -153,6 +153,11 @@ void PropertiesPanelController::OpenEditor(Object& panel) {
   panel.SetActive(true);
 }
 
+void PropertiesPanelController::CloseEditor() {
+  isInControl = false;
+  HideAllPropertiesPanel();
+}
+
 void PropertiesPanelController::HideSelectPanel() {
   selectPanel->SetActive(false);
   HideAllPropertiesPanel();

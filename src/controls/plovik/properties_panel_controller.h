@@ -67,6 +67,7 @@ class PropertiesPanelController : public Singleton<PropertiesPanelController, Se
 
  private:
   void OpenEditor(engine::Object& panel);
+  void CloseEditor() override;
   void OnMainActionChanged(ACTION action);
   void ShowGroupForSelection();
   void ShowGroup(const engine::Event<>& shown, const Objects& buttons) const;

@@ -100,14 +100,25 @@ void SelectionTool::OnSingleClicked(Vec2 pos) {
   if (touch.lastClickOnUI || touchBeganErasing_) return;
   if (machines::IsPushButtonAt(TouchDispatcher::GetWorldPos(pos))) return;  // The panel would cover the show.
 
-  if (const Pick pick = touch.GetColliderOnPoint(pos, selectMask); !pick) {
-    UpdateSelected(false);
-    if (Mode() == ACTION::Properties) ChangeMode(ACTION::CameraController);
-  } else if (const auto tapped = SelectableOf(*pick.rig)) {
-    if (!Contains(currentSelectedObjects, tapped)) currentSelectedObjects.push_back(tapped);
-    UpdateSelected(true);
-  }
+  const Pick pick = touch.GetColliderOnPoint(pos, selectMask);
+  ChangeSelection([&] {
+    if (!pick) {
+      UpdateSelected(false);
+      if (Mode() == ACTION::Properties) ChangeMode(ACTION::CameraController);
+    } else if (const auto tapped = SelectableOf(*pick.rig)) {
+      if (!Contains(currentSelectedObjects, tapped)) currentSelectedObjects.push_back(tapped);
+      UpdateSelected(true);
+    }
+  });
   ShowSelectPanel();
+}
+
+void SelectionTool::ChangeSelection(const std::function<void()>& change) {
+  // An editor holds a number being typed until it closes. A press elsewhere ends the typing, but a second finger's tap
+  // on the number field can begin it in the very frame in which the first finger's tap is heard, and closing the
+  // editor only once the new objects are in would hand them the number: a bullet size for a limb, say.
+  CloseEditor();
+  change();
 }
 
 void SelectionTool::DrawRectangle() {
@@ -124,19 +135,21 @@ void SelectionTool::DrawRectangle() {
 }
 
 void SelectionTool::SelectExactly(const Rect& box) {
-  Selectables inside;
-  for (const auto& collider : OverlapBoxAll(box.Center(), box.Size(), 0, LayerMask().Without(layers::kScenery))) {
-    const auto touched = SelectableOf(*collider);
-    if (!touched) continue;
-    inside.push_back(touched);
-    if (Contains(currentSelectedObjects, touched)) continue;
-    currentSelectedObjects.push_back(touched);
-    UpdateSelected(true);
-  }
-  for (const auto& each : Selected()) {
-    if (!Contains(inside, each)) each->OnUnSelected();
-  }
-  std::erase_if(currentSelectedObjects, [&inside](const auto& each) { return !Contains(inside, each); });
+  ChangeSelection([&] {
+    Selectables inside;
+    for (const auto& collider : OverlapBoxAll(box.Center(), box.Size(), 0, LayerMask().Without(layers::kScenery))) {
+      const auto touched = SelectableOf(*collider);
+      if (!touched) continue;
+      inside.push_back(touched);
+      if (Contains(currentSelectedObjects, touched)) continue;
+      currentSelectedObjects.push_back(touched);
+      UpdateSelected(true);
+    }
+    for (const auto& each : Selected()) {
+      if (!Contains(inside, each)) each->OnUnSelected();
+    }
+    std::erase_if(currentSelectedObjects, [&inside](const auto& each) { return !Contains(inside, each); });
+  });
 }
 
 void SelectionTool::EndRectangle() {

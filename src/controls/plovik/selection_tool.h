@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "controls/plovik/main_action_controller.h"
 
 namespace engine {
@@ -49,8 +51,14 @@ class SelectionTool : public engine::Component {
  protected:
   static ACTION Mode() { return MainActionController::Instance()->currentAction; }
   static void ChangeMode(ACTION mode) { MainActionController::Instance()->ChangeMainAction(mode); }
+  /// Closes the value editor that is open, if any. What it still holds, such as a number being typed, goes to the
+  /// objects it was opened for.
+  virtual void CloseEditor() = 0;
 
  private:
+  /// Every change that a finger makes to the selection goes through here, whichever finger it is and whatever else
+  /// happens in the same frame.
+  void ChangeSelection(const std::function<void()>& change);
   void OnFirstPointDown(engine::Vec2 pos);
   void OnFirstPointUp(engine::Vec2 /*pos*/) { multiselectDelta = 0; }
   void OnSingleClicked(engine::Vec2 pos);
