@@ -38,7 +38,7 @@ RegularFile RegularFile::ForReading(const std::filesystem::path& file) {
   // Without blocking, opening a pipe returns at once, and what was opened is looked at before anything is read.
   const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) Refuse(file, Failure("cannot be read"));
-  RegularFile opened(file, descriptor);
+  RegularFile opened(file, descriptor, false);
   struct stat about {};
   if (fstat(descriptor, &about) != 0) opened.Fail(Failure("cannot be read"));
   if (!S_ISREG(about.st_mode)) opened.Fail("not a regular file");
@@ -55,20 +55,21 @@ RegularFile RegularFile::ForWriting(const std::filesystem::path& file, Writing h
                     (how == Writing::kReplace ? O_TRUNC : O_APPEND);
   const int descriptor = open(file.c_str(), flags, kReadWriteForAll);
   if (descriptor < 0) Refuse(file, Failure("cannot be written"));
-  RegularFile opened(file, descriptor);
+  RegularFile opened(file, descriptor, true);
   if (fstat(descriptor, &about) != 0) opened.Fail(Failure("cannot be written"));
   if (!Oddity(about).empty()) opened.Fail(Oddity(about));
   return opened;
 }
 
 RegularFile::RegularFile(RegularFile&& other) noexcept
-    : file_(std::move(other.file_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+    : file_(std::move(other.file_)), descriptor_(std::exchange(other.descriptor_, -1)), writing_(other.writing_) {}
 
 RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
   if (this != &other) {
     if (descriptor_ >= 0) close(descriptor_);
     file_ = std::move(other.file_);
     descriptor_ = std::exchange(other.descriptor_, -1);
+    writing_ = other.writing_;
   }
   return *this;
 }
@@ -123,8 +124,8 @@ void RegularFile::Sync() {
 }
 
 SDL_RWops* RegularFile::ToSdlStream() && {
-  FILE* stream = fdopen(descriptor_, "rb");
-  if (stream == nullptr) Fail(Failure("cannot be read"));
+  FILE* stream = fdopen(descriptor_, writing_ ? "wb" : "rb");
+  if (stream == nullptr) Fail(Failure(writing_ ? "cannot be written" : "cannot be read"));
   descriptor_ = -1;
   SDL_RWops* handed = SDL_RWFromFP(stream, SDL_TRUE);
   if (handed == nullptr) {

@@ -35,15 +35,17 @@ class RegularFile {
   void Write(std::string_view bytes);
   /// Waits until what was written is on the disk.
   void Sync();
-  /// Hands the file over to SDL as a stream that closes it when SDL is done.
+  /// Hands the file over to SDL as a stream, for reading or writing as it was opened, that closes it when SDL is done.
   SDL_RWops* ToSdlStream() &&;
 
  private:
-  RegularFile(std::filesystem::path file, int descriptor) : file_(std::move(file)), descriptor_(descriptor) {}
+  RegularFile(std::filesystem::path file, int descriptor, bool writing)
+      : file_(std::move(file)), descriptor_(descriptor), writing_(writing) {}
   [[noreturn]] void Fail(std::string_view problem) const;
 
   std::filesystem::path file_;
   int descriptor_;
+  bool writing_;
 };
 
 /// The whole contents of `file`, a regular file or a link to one.
