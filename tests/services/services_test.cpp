@@ -6,12 +6,15 @@
 
 #include "engine/log.h"
 #include "engine/platform/device.h"
+#include "engine/storage/regular_file.h"
 #include "gridsandbox/game_debugger.h"
 #include "services/local/event_journal.h"
 #include "shell/ads/ads_intergration.h"
 #include "shell/ads/ads_reward.h"
 #include "support/adverts.h"
+#include "support/child_process.h"
 #include "support/game_test.h"
+#include "support/odd_files.h"
 
 namespace services {
 namespace {
@@ -154,6 +157,36 @@ TEST(EventJournal, StaysBoundedAndKeepsTheNewestLines) {
   for (const auto& file : std::filesystem::directory_iterator(folder.Path())) bytes += file.file_size();
   EXPECT_LE(bytes, 2 * EventJournal::kMostBytes);
   EXPECT_EQ(adverts::Journal(folder.Path()).back().At("n").AsInt(), 99);
+}
+
+TEST(EventJournal, WritesOnlyToARegularFileAndNamesWhatElseStandsThere) {
+  namespace fs = std::filesystem;
+  std::vector<OddFile> odd = OddFiles();
+  odd.push_back({"link to a file", [](const fs::path& at) { fs::create_symlink("elsewhere", at); }, false});
+  for (const auto& [kind, make, leadsNowhere] : odd) {
+    SCOPED_TRACE(kind);
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / EventJournal::kFileName;
+    std::ofstream(folder.Path() / "elsewhere") << "kept";
+    make(file);
+    const fs::file_type type = fs::symlink_status(file).type();
+    // The child says by its exit code that the journal named the file once, and why.
+    const std::optional<int> code = ExitCodeWithin(kOddFileSeconds, [&] {
+      TestGame game;
+      EventJournal journal(file, [] { return true; });
+      journal.Append(Value::Map{{"n", 1}});
+      journal.Append(Value::Map{{"n", 2}});
+      const std::vector<std::string>& warnings = game.Warnings();
+      return warnings.size() == 1 && warnings[0].find(file.string() + ": ") != std::string::npos &&
+                     warnings[0].find("not a regular file") != std::string::npos
+                 ? 0
+                 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(fs::symlink_status(file).type(), type);
+    EXPECT_FALSE(fs::exists(folder.Path() / (EventJournal::kFileName + std::string(".absent"))));
+    EXPECT_EQ(engine::ReadRegularFile(folder.Path() / "elsewhere"), "kept");
+  }
 }
 
 TEST(LocalConsent, IsAskedOnceAndARefusalStopsTheRecording) {

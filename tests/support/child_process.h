@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -13,7 +15,16 @@
 /// a test of something that might wait for ever.
 inline std::optional<int> ExitCodeWithin(float seconds, const std::function<int()>& body) {
   const pid_t child = fork();
-  if (child == 0) _exit(body());
+  if (child == 0) {
+    // What the child throws must end it here, rather than carry on as a second copy of the test.
+    int code = 1;
+    try {
+      code = body();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+    }
+    _exit(code);
+  }
   constexpr auto kPoll = std::chrono::milliseconds(20);
   for (auto left = std::chrono::duration<float>(seconds); left.count() > 0; left -= kPoll) {
     int status = 0;

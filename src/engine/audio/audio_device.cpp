@@ -11,6 +11,8 @@
 #include "engine/audio/voices.h"
 #include "engine/log.h"
 #include "engine/math.h"
+#include "engine/storage/regular_file.h"
+#include "engine/value.h"
 
 namespace engine {
 namespace {
@@ -115,8 +117,13 @@ class Speakers {
   Mix_Chunk* Load(const std::string& name) {
     const auto [entry, isNew] = chunks_.try_emplace(name, nullptr, &Mix_FreeChunk);
     if (isNew) {
-      entry->second.reset(Mix_LoadWAV((folder_ / (name + ".wav")).c_str()));
-      if (!entry->second) LogWarning(fmt::format("Cannot play \"{}\": {}", name, Mix_GetError()));
+      const std::filesystem::path file = folder_ / (name + ".wav");
+      try {
+        entry->second.reset(Mix_LoadWAV_RW(RegularFile::ForReading(file).ToSdlStream(), 1));
+        if (!entry->second) LogWarning(fmt::format("Cannot play \"{}\": {}: {}", name, file.string(), Mix_GetError()));
+      } catch (const DataError& refused) {
+        LogWarning(fmt::format("Cannot play \"{}\": {}", name, refused.what()));
+      }
     }
     return entry->second.get();
   }

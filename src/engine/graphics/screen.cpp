@@ -6,6 +6,7 @@
 #include "engine/graphics/world_drawing.h"
 #include "engine/per_run.h"
 #include "engine/runtime.h"
+#include "engine/storage/regular_file.h"
 #include "engine/ui/interface.h"
 
 namespace engine {
@@ -68,7 +69,9 @@ void DrawFrameUnseen() {
 
 void SavePng(const PixelBuffer& picture, const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  if (IMG_SavePNG(ToSurface(picture).get(), file.c_str()) != 0) ThrowSdlError("cannot write " + file.string());
+  const auto surface = ToSurface(picture);
+  SDL_RWops* stream = RegularFile::ForWriting(file, RegularFile::Writing::kReplace).ToSdlStream();
+  if (IMG_SavePNG_RW(surface.get(), stream, 1) != 0) ThrowSdlError("cannot write " + file.string());
 }
 
 }  // namespace engine

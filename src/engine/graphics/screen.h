@@ -20,7 +20,7 @@ PixelBuffer PaintOffscreen(Vec2 size, const std::function<void(Painter&)>& paint
 PixelBuffer CaptureFrame();
 /// Draws the frame as the window would, and waits until the driver has finished it. For measuring.
 void DrawFrameUnseen();
-/// Makes the file's folder when it is missing.
+/// Makes the file's folder when it is missing. Only a regular file is written: anything else is refused, naming it.
 void SavePng(const PixelBuffer& picture, const std::filesystem::path& file);
 
 }  // namespace engine

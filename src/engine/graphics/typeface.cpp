@@ -1,9 +1,15 @@
 #include "engine/graphics/typeface.h"
 
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <stdexcept>
 
 #include "engine/graphics/sdl_handles.h"
+#include "engine/log.h"
+#include "engine/storage/regular_file.h"
+#include "engine/value.h"
 
 namespace engine {
 namespace {
@@ -14,9 +20,9 @@ constexpr int kPointsPerPixel = 8;
 constexpr unsigned kDotsPerInch = 72 / kPointsPerPixel;
 constexpr size_t kMostCachedWidths = 8192;
 
-std::filesystem::path FindFont(const char* fileName) {
+std::filesystem::path FindFont(const std::vector<std::filesystem::path>& folders, const char* fileName) {
   namespace fs = std::filesystem;
-  for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+  for (const fs::path& folder : folders) {
     std::error_code missing;
     for (const auto& entry :
          fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, missing)) {
@@ -27,7 +33,7 @@ std::filesystem::path FindFont(const char* fileName) {
 }
 
 TTF_Font* OpenFont(const std::filesystem::path& file) {
-  TTF_Font* font = TTF_OpenFont(file.c_str(), kMeasuringSize);
+  TTF_Font* font = TTF_OpenFontRW(RegularFile::ForReading(file).ToSdlStream(), 1, kMeasuringSize);
   if (font == nullptr) ThrowSdlError("cannot open " + file.string());
   // With glyphs placed between pixels, a text's width is proportional to its size.
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
@@ -49,10 +55,26 @@ size_t CharacterLength(std::string_view text) {
   return length;
 }
 
-Typeface::Typeface() {
+std::vector<std::filesystem::path> Typeface::InstalledFontFolders() {
+  return {"/usr/share/fonts", "/usr/local/share/fonts"};
+}
+
+Typeface::Typeface(const std::vector<std::filesystem::path>& folders) {
   if (TTF_Init() != 0) ThrowSdlError("cannot set type");
   for (const char* fileName : {"Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf"}) {
-    if (const auto file = FindFont(fileName); !file.empty()) fonts_.push_back({OpenFont(file), OpenFont(file)});
+    const auto file = FindFont(folders, fileName);
+    if (file.empty()) continue;
+    try {
+      TTF_Font* measuring = OpenFont(file);
+      try {
+        fonts_.push_back({measuring, OpenFont(file)});
+      } catch (...) {
+        TTF_CloseFont(measuring);
+        throw;
+      }
+    } catch (const DataError& unusable) {
+      LogWarning(fmt::format("Not using a font: {}", unusable.what()));
+    }
   }
   if (fonts_.empty()) throw std::runtime_error("no font found: install fonts-quicksand or fonts-dejavu-core");
 }

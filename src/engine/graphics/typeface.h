@@ -1,7 +1,6 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,13 +8,20 @@
 
 #include "engine/graphics/pixel_buffer.h"
 
+// As the font library names it, so that users of the type need not see the library.
+typedef struct _TTF_Font TTF_Font;  // NOLINT
+
 namespace engine {
 
 /// The game's type: its main font, and a fallback for the characters that one lacks. Use it through `PerRun`.
 class Typeface {
  public:
-  /// Throws `std::runtime_error` when neither font is installed.
-  Typeface();
+  /// The folders searched for the fonts.
+  static std::vector<std::filesystem::path> InstalledFontFolders();
+
+  /// Looks for the fonts in `folders`; one that is not a regular file is named in a warning and passed over. Throws
+  /// `std::runtime_error` when neither font can be used.
+  explicit Typeface(const std::vector<std::filesystem::path>& folders = InstalledFontFolders());
   ~Typeface();
   Typeface(const Typeface&) = delete;
   Typeface& operator=(const Typeface&) = delete;

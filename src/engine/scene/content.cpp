@@ -42,8 +42,11 @@ void ResolveIncludes(Value& value) {
 fs::path ContentFile(std::string_view kind, const Value& name, std::string_view ending) {
   const std::string relative = fmt::format("{}/{}{}", kind, name.AsText(), ending);
   fs::path file = Options().contentFolder / relative;
-  std::error_code ignored;
-  if (!fs::is_regular_file(file, ignored)) name.Fail("there is no file " + relative);
+  std::error_code unreadable;
+  const fs::file_type type = fs::status(file, unreadable).type();
+  if (type == fs::file_type::not_found) name.Fail("there is no file " + relative);
+  if (unreadable) name.Fail(fmt::format("{} cannot be read: {}", relative, unreadable.message()));
+  if (type != fs::file_type::regular) name.Fail(relative + " is not a regular file");
   return file;
 }
 

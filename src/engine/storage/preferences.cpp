@@ -1,24 +1,18 @@
 #include "engine/storage/preferences.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <set>
-#include <system_error>
 #include <unordered_map>
 
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/per_run.h"
 #include "engine/runtime.h"
+#include "engine/storage/regular_file.h"
 
 namespace engine::prefs {
 namespace {
@@ -28,25 +22,30 @@ namespace fs = std::filesystem;
 constexpr double kSaveDelaySeconds = 0.5;
 constexpr double kRetrySeconds = 1;
 
+/// Moves what stands at `entry`, whatever it is, to the first free name beside it, so that nothing is written through
+/// it and what it was stays to be looked at. Gives the new name. Throws on failure.
+fs::path SetAside(const fs::path& entry) {
+  // Names are looked at themselves, not followed: a link that leads nowhere, or round in a loop, still stands there.
+  const auto taken = [](const fs::path& name) { return fs::symlink_status(name).type() != fs::file_type::not_found; };
+  fs::path aside;
+  for (int number = 1; aside.empty() || taken(aside); ++number)
+    aside = fs::path(entry) += fmt::format(".damaged-{}", number);
+  fs::rename(entry, aside);
+  return aside;
+}
+
 /// Replaces `file` in one step, so that a reader finds either its old or its new contents. Throws on failure.
 void ReplaceFile(const fs::path& file, const std::string& contents) {
   fs::create_directories(file.parent_path());
   const fs::path draft = fs::path(file) += ".new";
-  // Not blocking, so that a pipe left in the draft's place fails at once instead of waiting for a reader.
-  constexpr mode_t kReadWriteForAll = 0666;  // less the user's mask
-  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, kReadWriteForAll);
-  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), draft.string());
-  struct stat about {};
-  if (fstat(descriptor, &about) != 0 || !S_ISREG(about.st_mode)) {
-    close(descriptor);
-    throw std::runtime_error(draft.string() + ": not a regular file");
+  if (IsOddEntry(draft)) {
+    const fs::path aside = SetAside(draft);
+    LogWarning(
+        fmt::format("The save's draft {} is not a regular file; set aside as {}", draft.string(), aside.string()));
   }
-  const std::unique_ptr<FILE, int (*)(FILE*)> stream(fdopen(descriptor, "wb"), &std::fclose);
-  if (!stream) close(descriptor);
-  if (!stream || std::fwrite(contents.data(), 1, contents.size(), stream.get()) != contents.size() ||
-      std::fflush(stream.get()) != 0 || fsync(fileno(stream.get())) != 0) {
-    throw std::system_error(errno, std::generic_category(), draft.string());
-  }
+  RegularFile written = RegularFile::ForWriting(draft, RegularFile::Writing::kReplace);
+  written.Write(contents);
+  written.Sync();
   fs::rename(draft, file);
 }
 
@@ -138,11 +137,7 @@ class Store {
   }
 
   void SetDamagedAside() {
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-      aside = fs::path(file_) += fmt::format(".damaged-{}", number);
-    }
-    if (fs::exists(file_)) fs::rename(file_, aside);
+    if (fs::symlink_status(file_).type() != fs::file_type::not_found) SetAside(file_);
     damagedInPlace_ = false;
   }
 

@@ -1,8 +1,9 @@
 #include "services/local/event_journal.h"
 
-#include <fstream>
+#include <fmt/core.h>
 
 #include "engine/log.h"
+#include "engine/storage/regular_file.h"
 
 namespace services {
 
@@ -15,15 +16,20 @@ void EventJournal::Append(const Value& entry) {
   if (!mayRecord_()) return;
   const std::string line = entry.ToJson() + '\n';
 
-  std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(file_, error);
-  if (error) {
-    std::filesystem::create_directories(file_.parent_path(), error);
-  } else if (size + line.size() > kMostBytes) {
-    std::filesystem::rename(file_, std::filesystem::path(file_) += ".old", error);
+  using engine::RegularFile;
+  try {
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
+    RegularFile journal = RegularFile::ForWriting(file_, RegularFile::Writing::kAppend);
+    if (journal.Size() + line.size() > kMostBytes) {
+      std::filesystem::rename(file_, std::filesystem::path(file_) += ".old");
+      journal = RegularFile::ForWriting(file_, RegularFile::Writing::kAppend);
+    }
+    journal.Write(line);
+  } catch (const std::exception& failure) {
+    if (!std::exchange(reportedFailure_, true))
+      engine::LogWarning(fmt::format("Cannot record events: {}", failure.what()));
   }
-  const bool written = !error && (std::ofstream(file_, std::ios::app) << line << std::flush).good();
-  if (!written && !std::exchange(reportedFailure_, true)) engine::LogWarning("cannot write " + file_.string());
 }
 
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {

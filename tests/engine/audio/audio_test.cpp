@@ -8,7 +8,9 @@
 #include "engine/physics/simulation.h"
 #include "engine/runtime.h"
 #include "sounds/synthesizer.h"
+#include "support/child_process.h"
 #include "support/game_test.h"
+#include "support/odd_files.h"
 
 namespace {
 
@@ -173,6 +175,30 @@ TEST(Audio, ASoundReachesTheDeviceOnceAtItsVolume) {
   const auto heard = std::ranges::count_if(samples, [](float sample) { return std::abs(sample - 0.1F) < 0.002F; });
   EXPECT_GT(heard, 0);
   EXPECT_LE(heard, static_cast<std::ptrdiff_t>(kLength));
+}
+
+TEST(Audio, ASoundFileThatIsNotARegularFileIsNamedAndLeftSilent) {
+  for (const OddFile& odd : OddFiles()) {
+    SCOPED_TRACE(odd.kind);
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "ui/click.wav";
+    std::filesystem::create_directories(file.parent_path());
+    odd.make(file);
+    // The child says by its exit code that the sound was named once, and why, rather than waited for or read on.
+    const std::optional<int> code = ExitCodeWithin(kOddFileSeconds, [&] {
+      TestGame game;
+      const Environment driver("SDL_AUDIODRIVER", "disk");
+      const Environment output("SDL_DISKAUDIOFILE", folder.Path() / "heard.raw");
+      const AudioDevice device(folder.Path());
+      if (!device.IsOpen()) return 2;
+      for (int click = 0; click < 2; ++click) PlaySound(Sound::Named("ui/click"), 1, SoundGroup::kButtons);
+      game.RunFrames(2);
+      const std::vector<std::string>& warnings = game.Warnings();
+      return warnings.size() == 1 && warnings[0].find(file.string() + ": " + ReadProblem(odd)) != std::string::npos ? 0
+                                                                                                                    : 1;
+    });
+    EXPECT_EQ(code, 0);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "engine/scene/template.h"
 #include "engine/value.h"
 #include "harness/temporary_folder.h"
+#include "support/child_process.h"
+#include "support/odd_files.h"
 
 namespace engine {
 namespace {
@@ -315,6 +317,37 @@ TEST_F(DrawingTest, BadFilesAreNamed) {
               testing::ThrowsMessage<DataError>(testing::HasSubstr("bent.svg: data-pivot")));
   EXPECT_THROW(Sprite::Named("absent"), DataError);
   EXPECT_THROW(SavePng({2, 2}, folder_.Path()), std::runtime_error);
+}
+
+TEST_F(DrawingTest, AShotIsWrittenOnlyToARegularFile) {
+  namespace fs = std::filesystem;
+  std::vector<OddFile> odd = OddFiles();
+  odd.push_back({"link to a file", [](const fs::path& at) { fs::create_symlink("elsewhere", at); }, false});
+  for (const auto& [kind, make, leadsNowhere] : odd) {
+    SCOPED_TRACE(kind);
+    const harness::TemporaryFolder folder;
+    const fs::path file = folder.Path() / "shot.png";
+    std::ofstream(folder.Path() / "elsewhere") << "kept";
+    make(file);
+    // The child says by its exit code that the shot was refused, naming the file, rather than waited or written
+    // through.
+    const std::optional<int> code = ExitCodeWithin(kOddFileSeconds, [&] {
+      try {
+        SavePng({2, 2}, file);
+      } catch (const DataError& refused) {
+        return std::string_view(refused.what()).starts_with(file.string() + ": ") ? 0 : 1;
+      }
+      return 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(fs::exists(folder.Path() / "shot.png.absent"));
+    std::ifstream kept(folder.Path() / "elsewhere");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+  }
+  const fs::path shot = folder_.Path() / "shot.png";
+  SavePng({2, 2}, shot);
+  SavePng({3, 3}, shot);
+  EXPECT_GT(fs::file_size(shot), 0U);
 }
 
 }  // namespace

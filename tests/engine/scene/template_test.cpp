@@ -7,6 +7,7 @@
 #include "engine/scene/event.h"
 #include "engine/scene/registry.h"
 #include "support/game_test.h"
+#include "support/odd_files.h"
 
 namespace {
 
@@ -109,6 +110,21 @@ TEST_F(Templates, BrokenContentNamesFileAndPlaceAndLeavesNothingBehind) {
     Write("templates/" + name + ".json", json);
     EXPECT_THAT([&] { Make(name); }, ThrowsMessage<DataError>(AllOf(HasSubstr("templates/"), HasSubstr(complaint))));
     EXPECT_EQ(ObjectCount(), 0) << json;
+  }
+}
+
+TEST_F(Templates, AContentFileThatIsNotARegularFileIsNamedSo) {
+  int number = 0;
+  for (const OddFile& odd : OddFiles()) {
+    const std::string relative = "templates/odd" + std::to_string(number) + ".json";
+    std::filesystem::create_directories(folder.Path() / "templates");
+    odd.make(folder.Path() / relative);
+    const std::string complaint = odd.kind == std::string_view("dangling link") ? "there is no file " + relative
+                                  : odd.leadsNowhere                            ? relative + " cannot be read"
+                                                                                : relative + " is not a regular file";
+    EXPECT_THAT([&] { Make("odd" + std::to_string(number)); }, ThrowsMessage<DataError>(HasSubstr(complaint)))
+        << odd.kind;
+    ++number;
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "support/child_process.h"
 #include "support/game_test.h"
+#include "support/odd_files.h"
 
 namespace {
 
@@ -76,13 +77,14 @@ TEST_F(Preferences, DamagedFilesAreEachSetAside) {
 
 TEST_F(Preferences, AFailedWriteIsReportedOnceAndTriedAgain) {
   TestGame game(Launch());
-  fs::create_directory(File(".new"));
   prefs::SetInt("gold", 4);
+  // A folder that comes in the save's place after it was read is in the way of the new file.
+  fs::create_directory(File());
   game.Wait(3);
   EXPECT_FALSE(prefs::Save());
   EXPECT_EQ(game.Warnings().size(), 1U);
 
-  fs::remove(File(".new"));
+  fs::remove(File());
   game.Wait(1.1F);
   EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 4);
 }
@@ -164,16 +166,42 @@ TEST_F(Preferences, APipeFolderOrDeviceInPlaceOfTheFileIsSetAsideUntouched) {
   }
   EXPECT_TRUE(fs::is_directory(File(".damaged-2/kept")));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
 
-  // A pipe where the draft is written makes that save fail, and reported, rather than wait.
-  ASSERT_EQ(mkfifo(File(".new").c_str(), 0600), 0);
-  EXPECT_EQ(ExitCodeWithin(kLaunchSeconds,
-                           [&] {
-                             TestGame game(Launch());
-                             prefs::SetInt("gold", 4);
-                             return !prefs::Save() && game.Warnings().size() == 1 ? 0 : 1;
-                           }),
-            0);
+TEST_F(Preferences, AnOddDraftOrASaveThatIsALinkLoopIsSetAsideAndTheSaveWritten) {
+  const fs::path elsewhere = File().parent_path() / "elsewhere.json";
+  struct Odd {
+    std::string kind;
+    std::function<void(const fs::path&)> make;
+    fs::path at;
+  };
+  std::vector<Odd> cases;
+  for (const OddFile& odd : OddFiles()) cases.push_back({odd.kind, odd.make, File(".new")});
+  cases.push_back({"link to a file", [&](const fs::path& at) { fs::create_symlink(elsewhere, at); }, File(".new")});
+  cases.push_back(
+      {"second name of a file", [&](const fs::path& at) { fs::create_hard_link(elsewhere, at); }, File(".new")});
+  cases.push_back({"save as a link loop", OddFiles()[3].make, File()});
+  for (const auto& [kind, make, at] : cases) {
+    SCOPED_TRACE(kind);
+    for (const fs::directory_entry& entry : fs::directory_iterator(File().parent_path())) fs::remove_all(entry);
+    std::ofstream(elsewhere) << "kept";
+    make(at);
+    const fs::file_type type = fs::symlink_status(at).type();
+    // The child says by its exit code that it named the odd file and saved.
+    const std::optional<int> code = ExitCodeWithin(kOddFileSeconds, [&] {
+      TestGame game(Launch());
+      prefs::SetInt("gold", 9);
+      const bool saved = prefs::Save();
+      const bool named = std::ranges::any_of(
+          game.Warnings(), [&](const std::string& warning) { return warning.find(at.string()) != std::string::npos; });
+      return saved && named ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(fs::symlink_status(fs::path(at) += ".damaged-1").type(), type);
+    EXPECT_EQ(Read(elsewhere), "kept");
+    ASSERT_EQ(fs::symlink_status(File()).type(), fs::file_type::regular);  // else reading it here could wait
+    EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 9);
+  }
 }
 
 }  // namespace
