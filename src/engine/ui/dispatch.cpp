@@ -104,9 +104,7 @@ void ForViewsAbove(const Object* object, Visit visit) {
   }
 }
 
-bool IsGameCovered() {
-  return std::ranges::any_of(CanvasesInOrder(), [](const Canvas* canvas) { return canvas->modal; });
-}
+bool IsGameCovered() { return !ModalCanvases().empty(); }
 
 class Dispatcher {
  public:
@@ -218,6 +216,14 @@ class Dispatcher {
 };
 
 }  // namespace
+
+std::vector<Ref<Object>> ModalCanvases() {
+  std::vector<Ref<Object>> covers;
+  for (const Canvas* canvas : CanvasesInOrder()) {
+    if (canvas->modal) covers.emplace_back(&canvas->object());
+  }
+  return covers;
+}
 
 void DispatchInput() {
   Guarded(nullptr, [] { PerRun<Dispatcher>().Run(); });
