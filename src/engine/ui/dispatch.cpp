@@ -104,12 +104,13 @@ void ForViewsAbove(const Object* object, Visit visit) {
   }
 }
 
-bool IsGameCovered() { return !ModalCanvases().empty(); }
+/// At once, unlike the game's standing still, which waits for the next frame: no touch may pass a card that just came.
+bool ModalCanvasIsUp() { return !ModalCanvases().empty(); }
 
 class Dispatcher {
  public:
   void Run() {
-    const bool covered = IsGameCovered();
+    const bool covered = ModalCanvasIsUp();
     if (covered) TakeFingersFromTheGame();
     std::vector<Pointer> pointers;
     for (const input::Touch& touch : input::AllTouches()) {
