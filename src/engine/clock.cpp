@@ -4,6 +4,7 @@
 
 #include "engine/per_run.h"
 #include "engine/runtime.h"
+#include "engine/scene/cover.h"
 
 namespace engine {
 namespace {
@@ -46,9 +47,9 @@ Date Today() {
 void detail::AdvanceClock() {
   Clock& clock = PerRun<Clock>();
   ++clock.frame;
-  clock.frameScale = clock.scale;
-  clock.now += kExactFrame * clock.scale;
-  clock.sinceStep += kExactFrame * clock.scale;
+  clock.frameScale = IsGameCovered() ? 0 : clock.scale;  // Game time stands beneath a cover, as in a pause.
+  clock.now += kExactFrame * clock.frameScale;
+  clock.sinceStep += kExactFrame * clock.frameScale;
 }
 
 void detail::RunDueSteps(void (*step)()) {

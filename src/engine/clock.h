@@ -9,6 +9,7 @@ inline constexpr float kFrameSeconds = 1.0F / 60;
 inline constexpr float kStepSeconds = 0.02F;
 
 /// Game time covered by this frame: `kFrameSeconds` times the time scale, or `kStepSeconds` inside a physics step.
+/// Game time stands, and no physics step comes, while something covers the game (cover.h).
 float FrameTime();
 /// Seconds since the run began, with and without the time scale.
 double Now();

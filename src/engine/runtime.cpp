@@ -9,6 +9,7 @@
 #include "engine/per_run.h"
 #include "engine/physics/simulation.h"
 #include "engine/random.h"
+#include "engine/scene/cover.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scheduler.h"
@@ -26,6 +27,17 @@ struct Run {
 };
 
 std::vector<void (*)()> cleanUps;
+
+void TellComponents(bool paused, PauseCause cause) {
+  for (const Ref<Component>& component : FindAll<Component>()) {
+    if (component->IsRunning()) Guarded(component, [&] { component->OnAppPause(paused, cause); });
+  }
+}
+
+/// A modal canvas that came or went during the last frame covers or uncovers the game from this one on.
+void UpdateCover() {
+  if (detail::SetCovers(ui::ModalCanvases())) TellComponents(IsGameCovered(), PauseCause::kCover);
+}
 
 void RunStep() {
   World& world = World::Current();
@@ -57,6 +69,7 @@ Runtime::~Runtime() {
 void Runtime::RunFrame(const std::function<void()>& draw) {
   World& world = World::Current();
   Scheduler& scheduler = Scheduler::Current();
+  UpdateCover();
   detail::AdvanceClock();
 
   input::BeginFrame();
@@ -69,15 +82,15 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
   AdvanceAnimations();
   AdvanceParticles();
   prefs::SaveWhenDue();
-  scheduler.RunPosted();
+  if (!IsGameCovered()) scheduler.RunPosted();  // As on a phone, what the services send waits for the game.
   world.RunCallbacks(Hook::kLateFrame);
-  detail::AdvanceSounds(TimeScale() == 0 || !IsStepping());
+  detail::AdvanceSounds(TimeScale() == 0 || !IsStepping() || IsGameCovered());
 
   if (draw) draw();
 
   scheduler.ResumeEndOfFrame();
   world.DestroyDue();
-  AdvanceSceneLoad();
+  if (!IsGameCovered()) AdvanceSceneLoad();
 }
 
 const RuntimeOptions& Options() { return PerRun<Run>().options; }
@@ -90,9 +103,7 @@ void SetScreenSize(Vec2 pixels) {
 void SetAppPaused(bool paused) {
   if (std::exchange(PerRun<Run>().paused, paused) == paused) return;
   detail::HoldEverySound(paused);  // The window runs no frames meanwhile, but the device would play on.
-  for (const Ref<Component>& component : FindAll<Component>()) {
-    if (component->IsRunning()) Guarded(component, [&] { component->OnAppPause(paused); });
-  }
+  TellComponents(paused, PauseCause::kFocus);
 }
 
 void Quit() { PerRun<Run>().quitRequested = true; }

@@ -39,7 +39,7 @@ const RuntimeOptions& Options();
 Vec2 ScreenSize();
 void SetScreenSize(Vec2 pixels);
 
-/// Calls `OnAppPause` on every running component when the state changes.
+/// Calls `OnAppPause` on every running component, with `PauseCause::kFocus`, when the state changes.
 void SetAppPaused(bool paused);
 
 /// Asks the main loop to end after this frame.

@@ -157,7 +157,9 @@ TEST(Interstitial, ComesOnItsTimerAndNeverHoldsThePlayerUp) {
 
   const auto controls = game.Controls();
   const Vec2 settings = std::ranges::find(controls, "Settings", &harness::Control::name)->pixel;
-  ASSERT_TRUE(game.WaitUntil(adverts::InterstitialIsUp, 43));
+  EXPECT_FALSE(game.WaitUntil(adverts::InterstitialIsUp, 44.5F))
+      << "the gap is of the game's time, which the card stood";
+  ASSERT_TRUE(game.WaitUntil(adverts::InterstitialIsUp, 1));
   game.Tap(settings);
   EXPECT_FALSE(adverts::InterstitialIsUp()) << "any tap ends it";
   EXPECT_FALSE(FindObject("SettingsPanel")) << "but is no tap on the screen behind";
@@ -189,19 +191,45 @@ TEST(Cards, KeepTheBackKeyFromTheGameBelow) {
   }
 }
 
-TEST(AppOpen, GreetsAReturnUnlessItIsFromTheGamesOwnAdvertisement) {
-  TestGame game(kStart);
+TEST(AppOpen, GreetsThePlayersReturnButNeverTheCloseOfACard) {
   const auto leaveAndReturn = [] {
     SetAppPaused(true);
     SetAppPaused(false);
   };
-  shell::RequestRewardedView(nullptr);
-  adverts::CompleteRewardedView(game);
-  leaveAndReturn();
-  EXPECT_FALSE(services::HouseCard::Current());
+  const std::pair<const char*, void (*)(TestGame&)> cards[] = {
+      {"rewarded",
+       [](TestGame& game) {
+         shell::RequestRewardedView(nullptr);
+         adverts::CompleteRewardedView(game);
+       }},
+      {"interstitial",
+       [](TestGame& game) {
+         adverts::ShowInterstitial(game);
+         adverts::CloseInterstitial(game);
+       }},
+      {"app-open", [](TestGame& game) {
+         SetAppPaused(true);
+         SetAppPaused(false);
+         game.RunFrames(1);  // Only a touch after the card has been seen closes it.
+         game.Press("CloseAd");
+       }}};
+  for (const auto& [card, showAndClose] : cards) {
+    for (const bool forced : {false, true}) {
+      SCOPED_TRACE(std::string(card) + (forced ? ", forced" : ""));
+      TestGame game(kStart);
+      Ads()->openController->FoeceAdsShowing = forced;
+      showAndClose(game);
+      game.RunFrames(2);
+      EXPECT_FALSE(services::HouseCard::Current()) << "its close is no return";
+      EXPECT_FALSE(Ads()->openController->ingameAdsShowing);
+      leaveAndReturn();
+      EXPECT_TRUE(services::HouseCard::Current()) << "the first return after it is greeted";
+    }
+  }
 
+  TestGame game(kStart);
   leaveAndReturn();
-  game.RunFrames(1);  // Only a touch after the card has been seen closes it.
+  game.RunFrames(1);
   game.Press("CloseAd");
   Ads()->CanShowInter = true;
   EXPECT_FALSE(game.WaitUntil(adverts::InterstitialIsUp, 29));
@@ -249,7 +277,7 @@ TEST(Banner, TheServicesOwnRetriesAndMakesTheBottomOneGiveWay) {
   EXPECT_FALSE(BannerIsUp());
   adverts::CompleteRewardedView(game);
   EXPECT_TRUE(BannerIsUp());
-  game.Wait(5.5F);
+  game.Wait(8.5F);  // The retry waits for 10 s of the game's time, which stood while the view was up.
   EXPECT_EQ(loads, 0);
   game.Wait(1);
   EXPECT_EQ(loads, 1);
@@ -424,11 +452,36 @@ TEST(SecondNetwork, LoadsAndShowsItsOwnFormatsWhenStarted) {
   EXPECT_EQ(adverts::Logged(game, "InterClicked").size(), 1U);
   EXPECT_FALSE(interstitial->loaded);
 
+  game.RunFrames(2);
+  EXPECT_FALSE(services::HouseCard::Current()) << "the card's close brings no app-open card of its own";
+
   const auto rewarded = network->Get<RewardedInterstitialAdController>();
   rewarded->LoadAds();
   game.RunFrames(2);
   rewarded->ShowAds();
   EXPECT_TRUE(adverts::RewardedViewIsUp());
+}
+
+TEST(SecondNetwork, ItsAppOpenGreetsAReturnAndTakesACardsCloseForTheGamesOwn) {
+  TestGame game(kStart);
+  Ads()->openController->SetEnabled(false);  // so that only the second network's greets
+  const auto network = game.Spawn("shell/second_network", {})->Get<SecondNetworkAdsController>();
+  network->StartInitSecondNetwork();
+  game.RunFrames(3);
+  const auto appOpen = network->appOpenAds;
+  appOpen->ingameAdsShowing = true;
+  for (int shown = 0; shown < 2; ++shown) {
+    adverts::ShowInterstitial(game);
+    adverts::CloseInterstitial(game);
+    game.RunFrames(2);
+    EXPECT_FALSE(appOpen->ingameAdsShowing);
+    EXPECT_FALSE(services::HouseCard::Current()) << "its close is no return";
+  }
+
+  SetAppPaused(true);
+  SetAppPaused(false);
+  ASSERT_TRUE(services::HouseCard::Current());
+  EXPECT_EQ(services::HouseCard::Current()->object().name, "AppOpenCard");
 }
 
 }  // namespace

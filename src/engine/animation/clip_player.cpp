@@ -5,6 +5,7 @@
 #include "engine/animation/rig.h"
 #include "engine/log.h"
 #include "engine/per_run.h"
+#include "engine/scene/cover.h"
 #include "engine/scene/describe.h"
 
 namespace engine {
@@ -116,7 +117,8 @@ void AdvanceAnimations() {
   EraseGone(all);
   for (size_t i = 0; i < all.size(); ++i) {
     ClipPlayer* player = all[i];
-    if (player != nullptr && player->IsRunning() && !player->IsDoomed()) Guarded(player, [&] { player->Animate(); });
+    if (player == nullptr || !player->IsRunning() || player->IsDoomed() || StandsStill(player->object())) continue;
+    Guarded(player, [&] { player->Animate(); });
   }
 }
 

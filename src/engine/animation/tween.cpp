@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/per_run.h"
+#include "engine/scene/cover.h"
 #include "engine/scene/describe.h"
 
 namespace engine {
@@ -242,7 +243,7 @@ void AdvanceTweens() {
   // Tweens started by callbacks begin with the next frame.
   for (size_t i = 0, count = all.size(); i < count; ++i) {
     TweenState& tween = *all[i];
-    if (!tween.IsRunning()) continue;
+    if (!tween.IsRunning() || StandsStill(*tween.target)) continue;
     try {
       Advance(tween);
     } catch (...) {

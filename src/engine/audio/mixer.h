@@ -43,9 +43,9 @@ struct PlayingSound {
   bool held = false;
 };
 /// The sounds that play now, oldest first, with or without a device. Sounds stand still with the game: while its time
-/// or its physics stepping is stopped, those of the game hold where they are, and a source that starts its clip
-/// meanwhile waits too. One-shots played meanwhile answer the player and are heard, and so is everything in the buttons
-/// group, the interface's. While the application is paused, every sound holds.
+/// or its physics stepping is stopped, or something covers it (cover.h), those of the game hold where they are, and a
+/// source that starts its clip meanwhile waits too. One-shots played meanwhile answer the player and are heard, and so
+/// is everything in the buttons group, the interface's. While the application is paused, every sound holds.
 std::vector<PlayingSound> PlayingSounds();
 
 namespace detail {

@@ -16,6 +16,14 @@ class Joint;
 struct Contact;
 struct ParticleHit;
 
+/// What paused or resumed the application, as `Component::OnAppPause` hears it.
+enum class PauseCause {
+  /// The window lost or regained the focus: the player went away or came back.
+  kFocus,
+  /// A cover came over the game or went (see cover.h): the player stayed.
+  kCover,
+};
+
 /// A piece of behaviour or data on a scene object. A subclass lists its fields and bindable operations in
 /// `static void Describe(engine::Class<Self>&)` (see describe.h) and overrides the callbacks it needs.
 class Component : public Entity {
@@ -86,8 +94,8 @@ class Component : public Entity {
   virtual void OnStep() {}
   virtual void OnFrame() {}
   virtual void OnLateFrame() {}
-  /// The window lost or regained the player's attention.
-  virtual void OnAppPause(bool /*paused*/) {}
+  /// The game stopped or went on: the window lost or regained the player's attention, or a cover came or went.
+  virtual void OnAppPause(bool /*paused*/, PauseCause /*cause*/) {}
 
   // --- From physics, particles and touch; disabled components get these too ---
 

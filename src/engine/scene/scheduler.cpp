@@ -1,8 +1,13 @@
 #include "engine/scene/scheduler.h"
 
 #include "engine/per_run.h"
+#include "engine/scene/cover.h"
 
 namespace engine {
+namespace {
+/// A frame as `UnscaledNow` counts it.
+constexpr double kExactFrame = 1.0 / 60;
+}  // namespace
 
 /// A started routine with the routines that it awaits, or a delayed call.
 struct detail::Task {
@@ -130,7 +135,11 @@ void Scheduler::Resume(const std::shared_ptr<detail::Task>& task) {
 void Scheduler::ResumeDue(TaskList& list) {
   for (std::shared_ptr<detail::Task>& task : std::exchange(list, {})) {
     if (task->stopped || !task->owner) continue;
-    if (task->IsDue() && !task->owner->IsDoomed()) {
+    if (StandsStill(task->owner->object())) {
+      // Game time stands by itself; a wait that ignores the time scale must stand beneath a cover too.
+      if (task->kind == Wait::Kind::kUnscaledSeconds) task->due += kExactFrame;
+      list.push_back(std::move(task));
+    } else if (task->IsDue() && !task->owner->IsDoomed()) {
       Resume(task);
     } else {
       list.push_back(std::move(task));

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include "engine/per_run.h"
+#include "engine/scene/cover.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scheduler.h"
 
@@ -131,11 +132,18 @@ void World::Start(Component& component) {
 }
 
 void World::RunStarts() {
+  std::vector<Ref<Component>> later;
   while (!awaitingStart_.empty()) {
-    for (const Ref<Component>& component : std::exchange(awaitingStart_, {})) {
-      if (component) Start(*component);
+    for (Ref<Component>& component : std::exchange(awaitingStart_, {})) {
+      if (!component) continue;
+      if (StandsStill(*component)) {
+        later.push_back(std::move(component));
+      } else {
+        Start(*component);
+      }
     }
   }
+  awaitingStart_ = std::move(later);
 }
 
 void World::RunCallbacks(Hook hook) {
@@ -149,7 +157,7 @@ void World::RunCallbacks(Hook hook) {
     Component* component = listeners[i];
     if (component == nullptr) {
       anyGone = true;
-    } else if (component->running_ && !component->IsDoomed()) {
+    } else if (component->running_ && !component->IsDoomed() && !StandsStill(component->object())) {
       Guarded(component, [&] { (component->*callback)(); });
     }
   }

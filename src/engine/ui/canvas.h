@@ -26,7 +26,8 @@ class Canvas : public Component {
   bool upright = false;
   /// Covers the game, as an advertisement does on a phone: while it is up, every finger belongs to the interface from
   /// its press to its release, even after the canvas has gone, and fingers that were already down are taken from the
-  /// game. See `input::Withhold`.
+  /// game (see `input::Withhold`). The game beneath stands still meanwhile, and only this canvas's tree runs on (see
+  /// cover.h), from the frame after it comes to the frame after it goes.
   bool modal = false;
   /// Shades the whole screen behind it, as a dialog does: while it shows, the writing of the canvases behind it is not
   /// drawn, since no one could read it there.

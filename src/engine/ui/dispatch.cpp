@@ -104,14 +104,13 @@ void ForViewsAbove(const Object* object, Visit visit) {
   }
 }
 
-bool IsGameCovered() {
-  return std::ranges::any_of(CanvasesInOrder(), [](const Canvas* canvas) { return canvas->modal; });
-}
+/// At once, unlike the game's standing still, which waits for the next frame: no touch may pass a card that just came.
+bool ModalCanvasIsUp() { return !ModalCanvases().empty(); }
 
 class Dispatcher {
  public:
   void Run() {
-    const bool covered = IsGameCovered();
+    const bool covered = ModalCanvasIsUp();
     if (covered) TakeFingersFromTheGame();
     std::vector<Pointer> pointers;
     for (const input::Touch& touch : input::AllTouches()) {
@@ -218,6 +217,14 @@ class Dispatcher {
 };
 
 }  // namespace
+
+std::vector<Ref<Object>> ModalCanvases() {
+  std::vector<Ref<Object>> covers;
+  for (const Canvas* canvas : CanvasesInOrder()) {
+    if (canvas->modal) covers.emplace_back(&canvas->object());
+  }
+  return covers;
+}
 
 void DispatchInput() {
   Guarded(nullptr, [] { PerRun<Dispatcher>().Run(); });

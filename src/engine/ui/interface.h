@@ -18,6 +18,8 @@ class Text;
 
 void RegisterClasses(Registry& registry);
 
+/// The objects of the `modal` canvases that are up, which cover the game.
+std::vector<Ref<Object>> ModalCanvases();
 /// Hands this frame's touches, wheel and keys to the controls, and new touches beside them to the world's colliders.
 void DispatchInput();
 /// Draws every canvas, in pixels, over what is there.

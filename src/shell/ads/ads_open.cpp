@@ -38,7 +38,12 @@ void AdsOpen::ShowAdIfReady() {
   FoeceAdsShowing = false;
 }
 
-void AdsOpen::OnAppPause(bool paused) {
+void AdsOpen::OnAppPause(bool paused, engine::PauseCause cause) {
+  // The close of an advertisement is the resume that it caused, not the player's return: it greets no one.
+  if (cause == engine::PauseCause::kCover) {
+    if (!paused) ingameAdsShowing = false;
+    return;
+  }
   if (FoeceAdsShowing) return ShowAdIfReady();
   if (paused || std::exchange(ingameAdsShowing, false)) return;
   ShowAdIfReady();

@@ -7,7 +7,7 @@ class AdsOpen : public shell::MediatedAd {
  public:
   static void Describe(engine::Class<AdsOpen>& c);
   AdsOpen() : MediatedAd(services::AdFormat::kAppOpen) {}
-  void OnAppPause(bool paused) override;
+  void OnAppPause(bool paused, engine::PauseCause cause) override;
 
   void InitializeAppOpenAds();
   void ShowAppOpenAds();
@@ -15,7 +15,7 @@ class AdsOpen : public shell::MediatedAd {
 
   engine::Event<> OnAppOpenAdsOpened;
   engine::Event<> OnAppOpenAdsClosed;
-  /// The next return to the game is the one from an interstitial or a rewarded view.
+  /// The next resume is the one from an interstitial or a rewarded view, which is no return to the game.
   bool ingameAdsShowing = false;
   /// Shows one at the next pause or resume, whatever its cause.
   bool FoeceAdsShowing = false;

@@ -117,8 +117,10 @@ void AppOpenAdController::Describe(Class<AppOpenAdController>& c) {
       .Operation("LoadAd", &AppOpenAdController::LoadAd);
 }
 
-void AppOpenAdController::OnAppPause(bool paused) {
-  if (!paused && !std::exchange(ingameAdsShowing, false) && HasAd()) ShowAds();
+void AppOpenAdController::OnAppPause(bool paused, engine::PauseCause cause) {
+  if (paused) return;
+  // Only the player's return is greeted, and the close of an advertisement is none.
+  if (!std::exchange(ingameAdsShowing, false) && cause == engine::PauseCause::kFocus && HasAd()) ShowAds();
 }
 
 void RewardedAdController::Describe(Class<RewardedAdController>& c) {

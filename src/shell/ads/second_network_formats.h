@@ -76,7 +76,7 @@ class AppOpenAdController : public shell::HeldAd {
  public:
   static void Describe(engine::Class<AppOpenAdController>& c);
   AppOpenAdController() : HeldAd(services::AdFormat::kAppOpen, "App open") {}
-  void OnAppPause(bool paused) override;
+  void OnAppPause(bool paused, engine::PauseCause cause) override;
 
   void LoadAd() { Replace(); }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/simulation.h"
 #include "engine/runtime.h"
+#include "engine/ui/canvas.h"
 #include "sounds/synthesizer.h"
 #include "support/child_process.h"
 #include "support/game_test.h"
@@ -47,6 +48,15 @@ TEST(Audio, ASourcePlaysForItsClipsLengthOrLoopsUntilSwitchedOff) {
   EXPECT_FALSE(looped->Get<AudioSource>()->IsPlaying());
 }
 
+/// Puts up or takes down a canvas that covers the game, as an advertisement does.
+void Cover(bool on) {
+  if (on) {
+    Object::Create("cover")->Add<ui::Canvas>()->modal = true;
+  } else {
+    FindObject("cover")->SetActive(false);
+  }
+}
+
 TEST(Audio, SoundsStandStillWithTheGameWhileTheInterfaceSpeaksOn) {
   struct Pause {
     const char* name;
@@ -55,7 +65,8 @@ TEST(Audio, SoundsStandStillWithTheGameWhileTheInterfaceSpeaksOn) {
   };
   const Pause pauses[] = {{"time", [](bool on) { SetTimeScale(on ? 0 : 1); }, false},
                           {"stepping", [](bool on) { SetStepping(!on); }, false},
-                          {"application", [](bool on) { SetAppPaused(on); }, true}};
+                          {"application", [](bool on) { SetAppPaused(on); }, true},
+                          {"cover", [](bool on) { Cover(on); }, false}};
   for (const auto& [name, set, holdsTheInterface] : pauses) {
     SCOPED_TRACE(name);
     TestGame game;
