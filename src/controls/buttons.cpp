@@ -18,13 +18,30 @@ void ClickButton::SetupButton(std::function<void()> action) {
   if (action) OnButtonClicked = std::move(action);
 }
 
+namespace {
+
+/// Set while a button's actions run, so that a button they press in turn stays silent: the tutorial's steps press the
+/// button beneath them, and two clicks at once were heard at twice the level of one.
+bool actionsRunning = false;
+
+}  // namespace
+
 void ClickButton::ButtonClicked() {
-  if (OnButtonClicked) OnButtonClicked();
-  onClick.Invoke();
+  const bool handedOn = actionsRunning;
+  {
+    struct Restore {
+      bool was;
+      ~Restore() { actionsRunning = was; }
+    } restore{handedOn};
+    actionsRunning = true;
+    if (OnButtonClicked) OnButtonClicked();
+    onClick.Invoke();
+  }
+  if (!handedOn) PlayClick();
   AfterClick();
 }
 
-void ClickButton::AfterClick() {
+void ClickButton::PlayClick() {
   if (const auto sounds = SandboxSounds::Current()) sounds->ButtonClickSound();
 }
 
