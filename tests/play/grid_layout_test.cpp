@@ -180,6 +180,9 @@ TEST(GridLayout, ThePauseHintLiesClearOfTheBanner) {
   }
 }
 
+/// Reference units between a strip's edge and its writing.
+constexpr float kStripMargin = 12;
+
 TEST(GridLayout, TheFirstVisitKeepsTheBannerStripsHintAndTipsApartAtTheBottom) {
   for (const Vec2 screen : kEveryScreen) {
     for (const bool banner : {false, true}) {
@@ -228,6 +231,9 @@ TEST(GridLayout, TheFirstVisitKeepsTheBannerStripsHintAndTipsApartAtTheBottom) {
       for (const char* strip : {"NativeLong", "NativeLeft"}) {
         for (const Ref<ui::Text>& text : FindObject(strip)->GetAllInTree<ui::Text>()) {
           EXPECT_GE(LineHeight(*text), name - kSlack) << text->text;
+          EXPECT_TRUE(Inside(WritingOnScreen(*text), Inset(*FindObject(strip), kStripMargin)))
+              << text->text << " at " << Show(WritingOnScreen(*text)) << " in "
+              << Show(ui::PlacementOf(*FindObject(strip)).ScreenRect());
         }
       }
     }
