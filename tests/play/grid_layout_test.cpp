@@ -253,6 +253,10 @@ TEST(GridLayout, EveryTextStandsOutFromWhatLiesBehindIt) {
   ExpectStandsOut();  // over the room's own controls, which it hides
 }
 
+/// How much wider than the coin the ring round it is, so that it reads as a ring round the coin with a gap between
+/// them, not as a second coin.
+constexpr float kRingOverCoin = 1.3F;
+
 TEST(GridLayout, TheTutorialsRingStaysOnTheScreenAndItsHandHidesNoWriting) {
   constexpr int kFramesOfAPulse = 54;
   for (const Vec2 screen : kEveryScreen) {
@@ -269,6 +273,12 @@ TEST(GridLayout, TheTutorialsRingStaysOnTheScreenAndItsHandHidesNoWriting) {
         game.RunFrames(6);
       }
       ExpectAllInSight(game, screen);
+      if (std::string_view(step) == "Step6") {  // the one round the coin counter's coin
+        const Rect coin = ui::PlacementOf(*FindObject("Gold")->Child("icon")).ScreenRect();
+        const Rect around = ui::PlacementOf(*ring).ScreenRect();
+        EXPECT_LT(Distance(around.Center(), coin.Center()), kSlack + 1) << Show(around) << " round " << Show(coin);
+        EXPECT_GE(around.Size().x, kRingOverCoin * coin.Size().x) << Show(around) << " round " << Show(coin);
+      }
       game.Press(step);
     }
   }
