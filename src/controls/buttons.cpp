@@ -1,6 +1,7 @@
 #include "controls/buttons.h"
 
 #include "controls/sandbox_sounds.h"
+#include "engine/per_run.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -22,17 +23,21 @@ namespace {
 
 /// Set while a button's actions run, so that a button they press in turn stays silent: the tutorial's steps press the
 /// button beneath them, and two clicks at once were heard at twice the level of one.
-bool actionsRunning = false;
+struct Pressing {
+  bool actionsRunning = false;
+};
 
 }  // namespace
 
 void ClickButton::ButtonClicked() {
+  bool& actionsRunning = PerRun<Pressing>().actionsRunning;
   const bool handedOn = actionsRunning;
   {
     struct Restore {
+      bool& running;
       bool was;
-      ~Restore() { actionsRunning = was; }
-    } restore{handedOn};
+      ~Restore() { running = was; }
+    } restore{actionsRunning, handedOn};
     actionsRunning = true;
     if (OnButtonClicked) OnButtonClicked();
     onClick.Invoke();
