@@ -1,6 +1,7 @@
 #include "controls/buttons.h"
 
 #include "controls/sandbox_sounds.h"
+#include "engine/per_run.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -18,13 +19,34 @@ void ClickButton::SetupButton(std::function<void()> action) {
   if (action) OnButtonClicked = std::move(action);
 }
 
+namespace {
+
+/// Set while a button's actions run, so that a button they press in turn stays silent: the tutorial's steps press the
+/// button beneath them, and two clicks at once were heard at twice the level of one.
+struct Pressing {
+  bool actionsRunning = false;
+};
+
+}  // namespace
+
 void ClickButton::ButtonClicked() {
-  if (OnButtonClicked) OnButtonClicked();
-  onClick.Invoke();
+  bool& actionsRunning = PerRun<Pressing>().actionsRunning;
+  const bool handedOn = actionsRunning;
+  {
+    struct Restore {
+      bool& running;
+      bool was;
+      ~Restore() { running = was; }
+    } restore{actionsRunning, handedOn};
+    actionsRunning = true;
+    if (OnButtonClicked) OnButtonClicked();
+    onClick.Invoke();
+  }
+  if (!handedOn) PlayClick();
   AfterClick();
 }
 
-void ClickButton::AfterClick() {
+void ClickButton::PlayClick() {
   if (const auto sounds = SandboxSounds::Current()) sounds->ButtonClickSound();
 }
 

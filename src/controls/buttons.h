@@ -12,6 +12,7 @@ class Image;
 namespace controls {
 
 /// Turns a press of the `Button` on its object into an action set in code, those bound in content, and a click.
+/// A press that one button's actions hand on to another is still one press, and clicks once.
 class ClickButton : public engine::Component {
  public:
   static void Describe(engine::Class<ClickButton>& c);
@@ -25,8 +26,10 @@ class ClickButton : public engine::Component {
   std::function<void()> OnButtonClicked;
 
  protected:
-  /// What follows the actions: by default, the sandbox's click sound.
-  virtual void AfterClick();
+  /// The click that answers a press: by default, the sandbox's.
+  virtual void PlayClick();
+  /// What follows the actions and the click: by default nothing.
+  virtual void AfterClick() {}
 };
 
 /// A button with a selected and an unselected look.

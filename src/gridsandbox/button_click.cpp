@@ -16,8 +16,11 @@ void ButtonClick::OnWake() {
   buttonName = object().name;
 }
 
-void ButtonClick::AfterClick() {
+void ButtonClick::PlayClick() {
   if (SoundPlayer::Exists()) SoundPlayer::Instance()->ButtonClickSound();
+}
+
+void ButtonClick::AfterClick() {
   if (!igroneInterAds) shell::OfferInterstitial();
   // A cell is often named after its creation, and so after it woke.
   buttonName = object().name;

@@ -16,5 +16,6 @@ class ButtonClick : public controls::ClickButton {
   bool igroneInterAds = false;
 
  protected:
+  void PlayClick() override;
   void AfterClick() override;
 };

@@ -76,6 +76,38 @@ constexpr float kSlack = 0.5F;
 /// A text's height in pixels, line by line: for one line, its size after shrinking.
 float LineHeight(const ui::Text& text) { return WritingOnScreen(text).Size().y; }
 
+/// The pixels of a text's type, after shrinking, however many lines it takes.
+float TypePixels(const ui::Text& text) {
+  const ui::Placement placement = ui::PlacementOf(text.object());
+  return text.LaidOut(placement.size).size * placement.pose.scale.y;
+}
+
+/// The type of the item names in the select bar, which every other label of the room should match: the Dummy's, whose
+/// name is short enough never to shrink.
+float BarNamePixels() {
+  for (const Ref<ItemUpdateElement>& cell : FindAll<ItemUpdateElement>()) {
+    if (cell->title->text == "Dummy" && !cell->unlockButton) {  // the Upgrade Centre's cards have one
+      return TypePixels(*cell->title);
+    }
+  }
+  ADD_FAILURE() << "no Dummy in the bar";
+  return 0;
+}
+
+/// Fails for each shown text below that is in type smaller than `least` pixels.
+void ExpectTypeAtLeast(const Object& screen, float least) {
+  for (const Ref<ui::Text>& text : screen.GetAllInTree<ui::Text>()) {
+    if (!text->object().IsActive() || text->PlainText().empty()) continue;
+    EXPECT_GE(TypePixels(*text), least) << text->text << " in " << text->object().Path() << " at " << TypePixels(*text);
+  }
+}
+
+/// A card is narrower than a bar cell, so that the longest word of a name, "Lighthouse", shrinks a little there.
+constexpr float kCardShareOfBarType = 0.95F;
+
+/// The share of the screen's height that the Upgrade Centre's pages take, whatever the window's shape.
+constexpr float kPagesShareOfHeight = 0.7F;
+
 TEST(GridLayout, BarCellsShowWholeNamesWithTheirStarsBesideThePicture) {
   for (const Vec2 screen : kScreens) {
     SCOPED_TRACE(screen.x);
@@ -92,14 +124,39 @@ TEST(GridLayout, BarCellsShowWholeNamesWithTheirStarsBesideThePicture) {
   }
 }
 
-TEST(GridLayout, UpgradeCardsShowWholeNamesWithTheirStarsBesideThePicture) {
-  for (const Vec2 screen : kScreens) {
+TEST(GridLayout, UpgradeCardsFillTheScreenAndShowWholeNamesAboutAsLargeAsTheBarsBesideThePicture) {
+  for (const Vec2 screen : kEveryScreen) {
     SCOPED_TRACE(screen.x);
     GridRoom room({.screenSize = screen});
+    const float name = BarNamePixels();
     room.Press("Upgrades");
-    const auto cards = FindObject("UpgradePanel")->GetAllInTree<ItemUpdateElement>();
+    const Ref<Object> panel = FindObject("UpgradePanel");
+    const auto cards = panel->GetAllInTree<ItemUpdateElement>();
     ASSERT_EQ(cards.size(), GridRoom::Catalogue().size());
-    for (const Ref<ItemUpdateElement>& card : cards) ExpectReadable(*card, kOutline);
+    for (const Ref<ItemUpdateElement>& card : cards) {
+      ExpectReadable(*card, kOutline);
+      ExpectTypeAtLeast(card->object(), kCardShareOfBarType * name);
+    }
+    const Rect pages = ui::PlacementOf(*FindObject("Pages")).ScreenRect();
+    EXPECT_GE(pages.Size().y, kPagesShareOfHeight * screen.y) << Show(pages);
+    ExpectAllInSight(room, screen);
+  }
+}
+
+TEST(GridLayout, ThePanelsLabelsAreAsLargeAsTheItemNames) {
+  for (const Vec2 screen : kEveryScreen) {
+    SCOPED_TRACE(screen.x);
+    GridRoom room({.screenSize = screen});
+    const float name = BarNamePixels();
+    for (const char* tab : {"Characters", "Traps", "Guns", "Bombs", "Machines", "Creatures"}) {
+      room.Press(tab);
+      ExpectTypeAtLeast(*FindObject("Hud"), name - kSlack);
+    }
+    for (const char* panel : {"Powers", "Ropes", "Backdrops"}) {
+      room.Press(panel);
+      ExpectTypeAtLeast(*FindObject("Hud"), name - kSlack);
+      room.Press(panel);
+    }
   }
 }
 
@@ -122,6 +179,9 @@ TEST(GridLayout, ThePauseHintLiesClearOfTheBanner) {
     EXPECT_TRUE(Inside(WritingOnScreen(*hint->GetInTree<ui::Text>()), panel));
   }
 }
+
+/// Reference units between a strip's edge and its writing.
+constexpr float kStripMargin = 12;
 
 TEST(GridLayout, TheFirstVisitKeepsTheBannerStripsHintAndTipsApartAtTheBottom) {
   for (const Vec2 screen : kEveryScreen) {
@@ -171,6 +231,9 @@ TEST(GridLayout, TheFirstVisitKeepsTheBannerStripsHintAndTipsApartAtTheBottom) {
       for (const char* strip : {"NativeLong", "NativeLeft"}) {
         for (const Ref<ui::Text>& text : FindObject(strip)->GetAllInTree<ui::Text>()) {
           EXPECT_GE(LineHeight(*text), name - kSlack) << text->text;
+          EXPECT_TRUE(Inside(WritingOnScreen(*text), Inset(*FindObject(strip), kStripMargin)))
+              << text->text << " at " << Show(WritingOnScreen(*text)) << " in "
+              << Show(ui::PlacementOf(*FindObject(strip)).ScreenRect());
         }
       }
     }
@@ -190,6 +253,10 @@ TEST(GridLayout, EveryTextStandsOutFromWhatLiesBehindIt) {
   ExpectStandsOut();  // over the room's own controls, which it hides
 }
 
+/// How much wider than the coin the ring round it is, so that it reads as a ring round the coin with a gap between
+/// them, not as a second coin.
+constexpr float kRingOverCoin = 1.3F;
+
 TEST(GridLayout, TheTutorialsRingStaysOnTheScreenAndItsHandHidesNoWriting) {
   constexpr int kFramesOfAPulse = 54;
   for (const Vec2 screen : kEveryScreen) {
@@ -206,6 +273,12 @@ TEST(GridLayout, TheTutorialsRingStaysOnTheScreenAndItsHandHidesNoWriting) {
         game.RunFrames(6);
       }
       ExpectAllInSight(game, screen);
+      if (std::string_view(step) == "Step6") {  // the one round the coin counter's coin
+        const Rect coin = ui::PlacementOf(*FindObject("Gold")->Child("icon")).ScreenRect();
+        const Rect around = ui::PlacementOf(*ring).ScreenRect();
+        EXPECT_LT(Distance(around.Center(), coin.Center()), kSlack + 1) << Show(around) << " round " << Show(coin);
+        EXPECT_GE(around.Size().x, kRingOverCoin * coin.Size().x) << Show(around) << " round " << Show(coin);
+      }
       game.Press(step);
     }
   }

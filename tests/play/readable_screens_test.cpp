@@ -10,6 +10,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/input/feed.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/text.h"
 #include "fighters/ragdoll.h"
 #include "shell/ads/ads_intergration.h"
@@ -51,6 +53,30 @@ void OpenRewardPanel(Sandbox& game) {
   game.TapAt(lock->Position());
 }
 
+Rect PlaceOf(const Object& object) { return ui::PlacementOf(object).ScreenRect(); }
+
+/// Fails unless the part in front lies on the screen apart from each of the panels behind it, rims included: a sheet
+/// or a passing note must leave whole what stands open.
+void ExpectApart(const Object& front, const std::vector<Ref<Object>>& behind, Vec2 screen) {
+  const Rect place = PlaceOf(front);
+  EXPECT_TRUE(Inside(place, {{}, screen})) << front.Path() << " at " << Show(place);
+  for (const Ref<Object>& panel : behind) {
+    EXPECT_FALSE(place.Overlaps(PlaceOf(*panel)))
+        << front.Path() << " at " << Show(place) << " over " << panel->Path() << " at " << Show(PlaceOf(*panel));
+  }
+}
+
+/// Fails for each shown button, its own aside, that the object lies over, even behind a dialog's shade.
+void ExpectClearOfButtons(const Object& front) {
+  const Rect place = PlaceOf(front);
+  for (const Ref<ui::Button>& button : FindAll<ui::Button>()) {
+    if (button->object().IsWithin(front)) continue;
+    const Rect under = PlaceOf(button->object());
+    EXPECT_FALSE(place.Overlaps(under)) << front.Path() << " at " << Show(place) << " over " << button->object().Path()
+                                        << " at " << Show(under);
+  }
+}
+
 void OpenDialog(TestGame& game, const char* button, const char* screen, const char* close = "Close") {
   game.Press(button);
   LookAt(game, screen);
@@ -68,6 +94,9 @@ const Visit kVisits[] = {
        ASSERT_TRUE(game.Shows("Let's play"));
        ExpectReadable("app-open card");
        game.Press("CloseAd");
+       LookAt(game, "daily reward over the consent sheet");
+       ExpectApart(*FindObject("ConsentForm")->Child("sheet"), {FindObject("DailyPopup")->Child("panel")},
+                   options.screenSize);
        game.Press("ConsentAgree");
        LookAt(game, "daily reward");
        game.Press("Claim1");
@@ -99,6 +128,10 @@ const Visit kVisits[] = {
        adverts::CancelRewardedView(game);
        ASSERT_TRUE(game.Shows("Claim reward failed!"));
        ExpectReadable("shop toast");  // while it is at full strength, before it fades
+       for (const Object* toast : FindObject("Toasts")->Child("lines")->Children()) {
+         ExpectApart(*toast, {FindObject("ShopPopup")->Child("panel")}, options.screenSize);
+         ExpectClearOfButtons(*toast);
+       }
        game.Press("Unlock1");
        adverts::CompleteRewardedView(game);
        game.Wait(0.5F);

@@ -21,9 +21,12 @@ std::vector<int> TreePosition(const Object* object) {
 
 }  // namespace
 
-float PixelsPerReferenceUnit() {
+float PixelsPerReferenceUnit() { return PixelsPerReferenceUnit(kReferenceSize); }
+
+float PixelsPerReferenceUnit(Vec2 view) {
+  if (!(view.x > 0 && view.y > 0)) view = kReferenceSize;  // a view of nothing, or not a number, shows the reference
   const Vec2 screen = ScreenSize();
-  return std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
+  return std::min(screen.x / view.x, screen.y / view.y);
 }
 
 std::vector<const Canvas*> CanvasesInOrder() {
@@ -51,7 +54,8 @@ void Canvas::Describe(Class<Canvas>& c) {
       .Field("world", &Canvas::world)
       .Field("upright", &Canvas::upright)
       .Field("modal", &Canvas::modal)
-      .Field("shades", &Canvas::shades);
+      .Field("shades", &Canvas::shades)
+      .Field("view", &Canvas::view);
 }
 
 void Canvas::OnEnable() { PerRun<RunningCanvases>().list.emplace_back(this); }

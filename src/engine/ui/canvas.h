@@ -9,6 +9,8 @@ inline constexpr Vec2 kReferenceSize{1920, 1080};
 
 /// Pixels to one reference unit, at the present window size.
 float PixelsPerReferenceUnit();
+/// The same for a screen canvas that shows at least `view` reference units.
+float PixelsPerReferenceUnit(Vec2 view);
 
 /// The root of a tree of interface objects. Parents are drawn before their children and siblings in order; what is
 /// drawn last is touched first. A screen canvas covers the screen whatever its object's pose.
@@ -32,6 +34,9 @@ class Canvas : public Component {
   /// Shades the whole screen behind it, as a dialog does: while it shows, the writing of the canvases behind it is not
   /// drawn, since no one could read it there.
   bool shades = false;
+  /// A screen canvas shows at least this many reference units. One narrower than the reference lays itself out for
+  /// that width too, and is then drawn larger where the screen is narrower than 16:9 and has height to spare.
+  Vec2 view = kReferenceSize;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -98,8 +98,8 @@ void PlaceChildren(const Node& node, const Placement& placement,
   }
 }
 
-Placement ScreenPlacement() {
-  const float scale = PixelsPerReferenceUnit();
+Placement ScreenPlacement(Vec2 view = kReferenceSize) {
+  const float scale = PixelsPerReferenceUnit(view);
   return {{ScreenSize() / 2, 0, {scale, scale}}, ScreenSize() / scale};
 }
 
@@ -199,7 +199,9 @@ Placement PlacementOf(const Object& object) {
   const Node node(object);
   const Object* parent = object.Parent();
   if (node.canvas != nullptr && node.canvas->world) return WorldPlacement(node);
-  if (node.canvas != nullptr && (parent == nullptr || !parent->GetInParents<Canvas>())) return ScreenPlacement();
+  if (node.canvas != nullptr && (parent == nullptr || !parent->GetInParents<Canvas>())) {
+    return ScreenPlacement(node.canvas->view);
+  }
   if (parent == nullptr) return PlaceAnchored(ScreenPlacement(), node);
 
   const Node parentNode(*parent);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/graphics/camera.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/pointer.h"
@@ -25,6 +27,20 @@ TEST(InterfaceLayout, AnchorsHoldAtAnyShapeOfScreen) {
   SetScreenSize({960, 720});
   ExpectRect("corner", {{850, 660}, {950, 710}});
   ExpectRect("bar", {{20, 0}, {940, 50}});
+}
+
+TEST(InterfaceLayout, ACanvasWithANarrowerViewGrowsOnlyWhereTheScreenHasHeightToSpare) {
+  TestGame game;
+  for (const auto& [name, view] : {std::pair{"narrow", "[1440, 1080]"}, std::pair{"unseen", "[0, 1080]"}}) {
+    game.Build(fmt::format(R"({{"extends": "ui/canvas", "components": {{"Canvas": {{"view": {1}}}}}, "children": [
+      {{"name": "{0}", "position": [-20, -20], "components": {{"Frame": {{"anchor": "top-right", "size": [200, 100]}}}}}}]}})",
+                           name, view));
+  }
+  SetScreenSize({1280, 720});  // 16:9, which the height fills either way
+  ExpectRect("narrow", {{1133.33F, 640}, {1266.67F, 706.67F}});
+  SetScreenSize({960, 720});  // 4:3, where it shows 1440 units across rather than 1920
+  ExpectRect("narrow", {{813.33F, 640}, {946.67F, 706.67F}});
+  ExpectRect("unseen", {{850, 660}, {950, 710}});  // a view of nothing shows the reference
 }
 
 TEST(InterfaceLayout, RowsColumnsAndGridsFollowTheirActiveChildren) {
