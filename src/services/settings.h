@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/value.h"
 #include "services/ad_format.h"
@@ -24,9 +27,36 @@ struct Simulation {
   bool updateAvailable = false;
 };
 
+/// A remote value that the game reads, and what it must be to be used: a truth value, or a whole number from `least`
+/// to `most`. Any other is named in a warning, without the value, and the default is kept.
+struct RemoteKey {
+  enum class Kind { kTruth, kWholeNumber };
+
+  std::string_view name;
+  Kind kind = Kind::kTruth;
+  int least = 0;
+  int most = 0;
+};
+
+namespace remote {
+
+inline constexpr int kNoLimit = std::numeric_limits<int>::max();
+inline constexpr int kLongestOpeningWait = 60;
+
+inline constexpr RemoteKey kButtonGap{"show_interstitial_ads_interval", RemoteKey::Kind::kWholeNumber, 1, kNoLimit};
+inline constexpr RemoteKey kTimedGap{"show_interstitial_ads_auto", RemoteKey::Kind::kWholeNumber, 1, kNoLimit};
+inline constexpr RemoteKey kOpeningWait{"open_loading_time", RemoteKey::Kind::kWholeNumber, 0, kLongestOpeningWait};
+inline constexpr RemoteKey kNativeEnabled{"in_game_native_enabled"};
+inline constexpr RemoteKey kAdsEnabled{"in_game_ads_enabled"};
+/// Every remote value that the game reads. Others are served all the same.
+inline constexpr std::array kRemoteKeys = {kButtonGap, kTimedGap, kOpeningWait, kNativeEnabled, kAdsEnabled};
+
+}  // namespace remote
+
 /// The optional settings file, described in docs/services.md. The defaults run the game on house cards alone.
 struct Settings {
-  /// Both throw `engine::DataError`, naming the entry at fault.
+  /// Both throw `engine::DataError`, naming the entry at fault. What can be passed over is named in a warning instead:
+  /// a remote value too large to hold, which is left out, and a key given more than once, whose last value counts.
   static Settings Read(const engine::Value& json);
   static Settings ReadFile(const std::filesystem::path& file);
 
