@@ -22,7 +22,7 @@ std::string ParseError(std::string_view json, Value::Quote quote, Value::Overflo
 TEST(ValueParse, AMessageAboutDamagedTextGivesThePlaceAndQuotesOnlyWhereThatIsAllowed) {
   // The text, the place at fault, and bytes of it that only a text which may be quoted shows in the message.
   const std::tuple<std::string, const char*, const char*> cases[] = {
-      {std::string("{\"name\": \"19\0\"}", 15), "line 1, column 13", "19"},
+      {std::string("{\"name\": \"19\0\"}", 15), "line 1, column 13", "U+0000"},
       {R"({"pin": "735\q"})", "line 1, column 14", "735"},
       {"{\"a\": 1,\n \"gold\": 7e35313}", "line 2, column 10", "7e35313"},
       {"{\"gold\": -1e999, \"pin\": 7}", "line 1, column 10", "1e999"},
