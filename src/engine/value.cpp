@@ -26,15 +26,19 @@ class JsonConverter {
     std::string patched;
     std::vector<TooLarge> tooLarge;
     while (true) {
-      Builder builder(source, tooLarge);
+      Builder builder(tooLarge);
       Json::sax_parse(patched.empty() ? json : std::string_view(patched), &builder);
+      const std::string_view text = patched.empty() ? json : std::string_view(patched);
+      if (builder.TooDeep()) {
+        throw DataError(
+            fmt::format("{}: parse error at {}: nested too deeply", source, LineAndColumn(text, TooDeepAt(text))));
+      }
       const std::optional<TooLarge> found = builder.TooLargeFound();
       if (!found) {
         Value value = builder.Take();
         MarkPlaces(value, source, "", quote);
         return value;
       }
-      const std::string_view text = patched.empty() ? json : std::string_view(patched);
       const bool inPlace = found->start + found->token.size() <= text.size() &&
                            text.substr(found->start, found->token.size()) == found->token &&
                            found->token.size() >= kNull.size();
@@ -53,7 +57,7 @@ class JsonConverter {
 
   static Json To(const Value& value) {
     if (value.IsBool()) return value.AsBool();
-    if (value.IsNumber()) return Number(std::get<double>(value.data_));
+    if (value.IsNumber()) return Number(std::get<double>(value.data_));  // a number too large writes as null
     if (value.IsText()) return value.AsText();
     Json json;
     if (value.IsList()) {
@@ -87,6 +91,26 @@ class JsonConverter {
     std::string token;
     size_t ordinal = 0;
   };
+
+  /// Where the nesting first goes more than `kDeepest` levels deep, which the parser gives no place for.
+  static size_t TooDeepAt(std::string_view text) {
+    int depth = 0;
+    bool inText = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+      const char c = text[at];
+      if (inText) {
+        if (c == '\\') ++at;  // the escaped character cannot end the text
+        if (c == '"') inText = false;
+      } else if (c == '"') {
+        inText = true;
+      } else if ((c == '[' || c == '{') && ++depth > kDeepest) {
+        return at;
+      } else if (c == ']' || c == '}') {
+        --depth;
+      }
+    }
+    return text.size();
+  }
 
   /// "line 3, column 7" for a byte offset, both counted from 1 as editors do.
   static std::string LineAndColumn(std::string_view text, size_t offset) {
@@ -130,16 +154,20 @@ class JsonConverter {
   class Builder {
    public:
     /// `tooLarge` lists the numbers too large to hold that an earlier reading met, each written over with a null.
-    Builder(const std::string& source, const std::vector<TooLarge>& tooLarge) : source_(source), tooLarge_(tooLarge) {}
+    explicit Builder(const std::vector<TooLarge>& tooLarge) : tooLarge_(tooLarge) {}
 
     Value Take() { return std::move(done_); }
     /// The number too large to hold that stopped this reading, if one did.
     const std::optional<TooLarge>& TooLargeFound() const { return tooLargeFound_; }
+    /// Whether lists and maps nested too deeply stopped this reading.
+    bool TooDeep() const { return tooDeep_; }
 
     bool null() {
       if (nextTooLarge_ < tooLarge_.size() && tooLarge_[nextTooLarge_].ordinal == plainValues_) {
-        const bool negative = tooLarge_[nextTooLarge_++].token.starts_with('-');
-        return Add(negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity());
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        Value number(tooLarge_[nextTooLarge_++].token.starts_with('-') ? -kInfinity : kInfinity);
+        number.place_ = std::make_shared<const Value::Place>(Value::Place{.tooLarge = true});
+        return Add(std::move(number));
       }
       return Add(Value());
     }
@@ -189,7 +217,7 @@ class JsonConverter {
     };
 
     bool Open(Value empty) {
-      CheckDepth();
+      if (IsTooDeep()) return false;
       open_.push_back({std::move(empty)});
       return true;
     }
@@ -210,13 +238,14 @@ class JsonConverter {
 
     bool Add(Value value) {
       ++plainValues_;
-      CheckDepth();
+      if (IsTooDeep()) return false;
       Put(std::move(value));
       return true;
     }
 
-    void CheckDepth() const {
-      if (std::ssize(open_) > kDeepest) throw DataError(source_ + ": nested too deeply");
+    bool IsTooDeep() {
+      tooDeep_ = std::ssize(open_) > kDeepest;
+      return tooDeep_;
     }
 
     void Put(Value value) {
@@ -229,19 +258,20 @@ class JsonConverter {
       }
     }
 
-    const std::string& source_;
     const std::vector<TooLarge>& tooLarge_;
     size_t nextTooLarge_ = 0;
     size_t plainValues_ = 0;  // read so far: those that are neither lists nor maps
     std::optional<TooLarge> tooLargeFound_;
+    bool tooDeep_ = false;
     std::vector<Level> open_;
     Value done_;
   };
 
   static void MarkPlaces(Value& value, const std::string& source, const std::string& path, Value::Quote quote) {
-    std::vector<size_t> repeated = value.place_ ? value.place_->repeated : std::vector<size_t>();
-    value.place_ =
-        std::make_shared<const Value::Place>(path.empty() ? source : source + ": " + path, quote, std::move(repeated));
+    Value::Place place = value.place_ ? *value.place_ : Value::Place();  // with what the builder noted
+    place.name = path.empty() ? source : source + ": " + path;
+    place.quote = quote;
+    value.place_ = std::make_shared<const Value::Place>(std::move(place));
     if (value.IsList()) {
       for (size_t index = 0; Value & entry : value.AsList()) {
         MarkPlaces(entry, source, path + Label(entry, index++, quote), quote);
@@ -333,7 +363,7 @@ std::string Value::ToJson(int indent) const {
 bool Value::AsBool() const { return Expect<bool>(*this, data_, "true or false"); }
 double Value::AsDouble() const {
   const double number = Expect<double>(*this, data_, "a number");
-  if (!std::isfinite(number)) Fail("number out of range");
+  if (IsTooLarge()) Fail("number out of range");
   return number;
 }
 const std::string& Value::AsText() const { return Expect<std::string>(*this, data_, "a text"); }
@@ -351,7 +381,7 @@ int Value::AsInt() const {
 
 float Value::AsFloat() const {
   const double number = AsDouble();
-  if (std::abs(number) > std::numeric_limits<float>::max()) Fail("number out of range");
+  if (std::isfinite(number) && std::abs(number) > std::numeric_limits<float>::max()) Fail("number out of range");
   return static_cast<float>(number);
 }
 
@@ -400,7 +430,7 @@ void Value::FailAtEntry(size_t index, std::string_view problem) const {
   Fail(fmt::format("entry {}: {}", index + 1, problem));
 }
 
-bool Value::IsTooLarge() const { return IsNumber() && !std::isfinite(std::get<double>(data_)); }
+bool Value::IsTooLarge() const { return place_ && place_->tooLarge; }
 
 const std::vector<size_t>& Value::RepeatedEntries() const {
   static const std::vector<size_t> kNone;

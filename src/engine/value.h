@@ -108,6 +108,7 @@ class Value {
     std::string name;
     Quote quote = Quote::kWhatWasRead;
     std::vector<size_t> repeated;  // entries of a map
+    bool tooLarge = false;         // a number that the text gave too large to hold
   };
 
   std::variant<std::monostate, bool, double, std::string, List, Map> data_;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -40,6 +42,12 @@ TEST(ValueParse, AMessageAboutDamagedTextGivesThePlaceAndQuotesOnlyWhereThatIsAl
   }
 }
 
+TEST(ValueParse, TextNestedTooDeeplyIsNamedWithItsPlace) {
+  const std::string deep = "{\"a\": \"[{\",\n \"b\": " + std::string(100, '[') + "[1]" + std::string(101, ']') + "}";
+  EXPECT_THAT(ParseError(deep, Value::Quote::kNothing, Value::Overflow::kSpoilsTheText),
+              AllOf(HasSubstr("saved.json: parse error at line 2, column 106"), HasSubstr("nested too deeply")));
+}
+
 TEST(ValueParse, ANumberTooLargeCanBeReadAsOutOfRangeWhereItStands) {
   const Value value = Value::Parse(R"({"a": 1e999, "b": [-2e400, 3, null], "c": {"d": 1e309}, "e": "x"})", "settings",
                                    Value::Quote::kNothing, Value::Overflow::kOutOfRange);
@@ -54,6 +62,8 @@ TEST(ValueParse, ANumberTooLargeCanBeReadAsOutOfRangeWhereItStands) {
   EXPECT_THAT([&] { value.At("c").At("d").AsFloat(); },
               testing::ThrowsMessage<DataError>(AllOf(HasSubstr("c.d"), HasSubstr("out of range"))));
   EXPECT_THAT([&] { value.At("b").AsList()[0].AsInt(); }, testing::Throws<DataError>());
+  // Only a number that the text gave too large is: one made infinite in code, as a field may be, still reads.
+  EXPECT_EQ(Value(std::numeric_limits<double>::infinity()).AsFloat(), std::numeric_limits<float>::infinity());
 }
 
 TEST(ValueParse, AKeyGivenTwiceKeepsItsFirstPlaceAndTakesTheLastValue) {
