@@ -100,9 +100,7 @@ void ReadLinks(const Value& section, Settings& settings) {
   if (const Value* policy = section.Find("policy")) settings.policyAddress = WebAddress(*policy);
 }
 
-bool IsRemoteKeyRead(std::string_view key) {
-  return std::ranges::any_of(remote::kRemoteKeys, [key](const RemoteKey& known) { return known.name == key; });
-}
+bool IsRemoteKeyRead(std::string_view key) { return std::ranges::find(remote::kKeys, key) != remote::kKeys.end(); }
 
 /// Names an entry of a map in a warning. A key that belongs in its place is named; another, which may be a secret in
 /// the wrong place, is named by its position.

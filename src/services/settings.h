@@ -27,13 +27,10 @@ struct Simulation {
   bool updateAvailable = false;
 };
 
-/// A remote value that the game reads, and what it must be to be used: a truth value, or a whole number from `least`
-/// to `most`. Any other is named in a warning, without the value, and the default is kept.
-struct RemoteKey {
-  enum class Kind { kTruth, kWholeNumber };
-
+/// A remote value that the game reads as a whole number, and the range that it must lie in to be used. Any other value
+/// is named in a warning, without the value, and the default is kept.
+struct RemoteNumberKey {
   std::string_view name;
-  Kind kind = Kind::kTruth;
   int least = 0;
   int most = 0;
 };
@@ -43,13 +40,14 @@ namespace remote {
 inline constexpr int kNoLimit = std::numeric_limits<int>::max();
 inline constexpr int kLongestOpeningWait = 60;
 
-inline constexpr RemoteKey kButtonGap{"show_interstitial_ads_interval", RemoteKey::Kind::kWholeNumber, 1, kNoLimit};
-inline constexpr RemoteKey kTimedGap{"show_interstitial_ads_auto", RemoteKey::Kind::kWholeNumber, 1, kNoLimit};
-inline constexpr RemoteKey kOpeningWait{"open_loading_time", RemoteKey::Kind::kWholeNumber, 0, kLongestOpeningWait};
-inline constexpr RemoteKey kNativeEnabled{"in_game_native_enabled"};
-inline constexpr RemoteKey kAdsEnabled{"in_game_ads_enabled"};
+inline constexpr RemoteNumberKey kButtonGap{"show_interstitial_ads_interval", 1, kNoLimit};
+inline constexpr RemoteNumberKey kTimedGap{"show_interstitial_ads_auto", 1, kNoLimit};
+inline constexpr RemoteNumberKey kOpeningWait{"open_loading_time", 0, kLongestOpeningWait};
+/// Truth values: true or false, or 1 or 0.
+inline constexpr std::string_view kNativeEnabled = "in_game_native_enabled";
+inline constexpr std::string_view kAdsEnabled = "in_game_ads_enabled";
 /// Every remote value that the game reads. Others are served all the same.
-inline constexpr std::array kRemoteKeys = {kButtonGap, kTimedGap, kOpeningWait, kNativeEnabled, kAdsEnabled};
+inline constexpr std::array kKeys = {kButtonGap.name, kTimedGap.name, kOpeningWait.name, kNativeEnabled, kAdsEnabled};
 
 }  // namespace remote
 

@@ -26,32 +26,32 @@ constexpr float kRegularsGap = 30;
 services::RemoteConfig& Remote() { return *services::Get().remoteConfig; }
 
 /// The value never shows in the warning: it is named by its key alone, as the values of the settings file are.
-void WarnOfUnusable(const services::RemoteKey& key, std::string_view wanted) {
-  LogWarning(fmt::format("The remote value \"{}\" is not {}; using the default", key.name, wanted));
+void WarnOfUnusable(std::string_view key, std::string_view wanted) {
+  LogWarning(fmt::format("The remote value \"{}\" is not {}; using the default", key, wanted));
 }
 
 /// The key's value when it is one of the whole numbers that it may be. Empty counts as not given.
-std::optional<float> Seconds(const services::RemoteKey& key) {
+std::optional<float> Seconds(const services::RemoteNumberKey& key) {
   const std::string text = Remote().Text(key.name);
   if (text.empty()) return std::nullopt;
   const auto number = shell::WholeNumber(text);
   if (number && *number >= key.least && *number <= key.most) return static_cast<float>(*number);
-  WarnOfUnusable(key, key.most == services::remote::kNoLimit
-                          ? fmt::format("a whole number from {} up", key.least)
-                          : fmt::format("a whole number from {} to {}", key.least, key.most));
+  WarnOfUnusable(key.name, key.most == services::remote::kNoLimit
+                               ? fmt::format("a whole number from {} up", key.least)
+                               : fmt::format("a whole number from {} to {}", key.least, key.most));
   return std::nullopt;
 }
 
 /// Whether the key is on; off, the default, for anything but a truth value.
-bool IsOn(const services::RemoteKey& key) {
-  const std::string text = Remote().Text(key.name);
+bool IsOn(std::string_view key) {
+  const std::string text = Remote().Text(key);
   if (text.empty()) return false;
   constexpr std::array<std::string_view, 4> kTruthValues = {"true", "false", "1", "0"};
   if (std::ranges::find(kTruthValues, text) == kTruthValues.end()) {
     WarnOfUnusable(key, "true or false");
     return false;
   }
-  return Remote().Flag(key.name);
+  return Remote().Flag(key);
 }
 
 }  // namespace
