@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/storage/regular_file.h"
@@ -17,17 +19,45 @@ using Json = nlohmann::ordered_json;
 class JsonConverter {
  public:
   /// Reads JSON text straight into values, then marks where each was read.
-  static Value Read(std::string_view json, const std::string& source, Value::Quote quote) {
-    Builder builder(source);
-    Json::sax_parse(json, &builder);
-    Value value = builder.Take();
-    MarkPlaces(value, source, "", quote);
-    return value;
+  static Value Read(std::string_view json, const std::string& source, Value::Quote quote, Value::Overflow overflow) {
+    // The parser stops at a number too large to hold. Where such a number is to be read as out of range, it is
+    // written over with a null of the same length, so that later places stay where they are, and the text is read
+    // again, now taking that null for the number.
+    std::string patched;
+    std::vector<TooLarge> tooLarge;
+    while (true) {
+      Builder builder(tooLarge);
+      Json::sax_parse(patched.empty() ? json : std::string_view(patched), &builder);
+      const std::string_view text = patched.empty() ? json : std::string_view(patched);
+      if (builder.TooDeep()) {
+        throw DataError(
+            fmt::format("{}: parse error at {}: nested too deeply", source, LineAndColumn(text, TooDeepAt(text))));
+      }
+      const std::optional<TooLarge> found = builder.TooLargeFound();
+      if (!found) {
+        Value value = builder.Take();
+        MarkPlaces(value, source, "", quote);
+        return value;
+      }
+      const bool inPlace = found->start + found->token.size() <= text.size() &&
+                           text.substr(found->start, found->token.size()) == found->token &&
+                           found->token.size() >= kNull.size();
+      if (overflow == Value::Overflow::kSpoilsTheText || !inPlace || tooLarge.size() >= kMostTooLarge) {
+        const std::string quoted =
+            quote == Value::Quote::kWhatWasRead ? fmt::format(" parsing '{}'", found->token) : "";
+        throw DataError(
+            fmt::format("{}: parse error at {}: number overflow{}", source, LineAndColumn(text, found->start), quoted));
+      }
+      if (patched.empty()) patched = json;
+      patched.replace(found->start, found->token.size(),
+                      std::string(kNull) + std::string(found->token.size() - kNull.size(), ' '));
+      tooLarge.push_back(*found);
+    }
   }
 
   static Json To(const Value& value) {
     if (value.IsBool()) return value.AsBool();
-    if (value.IsNumber()) return Number(value.AsDouble());
+    if (value.IsNumber()) return Number(std::get<double>(value.data_));  // a number too large writes as null
     if (value.IsText()) return value.AsText();
     Json json;
     if (value.IsList()) {
@@ -52,6 +82,42 @@ class JsonConverter {
 
  private:
   static constexpr int kDeepest = 100;
+  static constexpr size_t kMostTooLarge = 64;  // each one costs a reading of the whole text
+  static constexpr std::string_view kNull = "null";
+
+  /// A number too large to hold: where its text starts, the text, and which of the text's plain values it is.
+  struct TooLarge {
+    size_t start = 0;
+    std::string token;
+    size_t ordinal = 0;
+  };
+
+  /// Where the nesting first goes more than `kDeepest` levels deep, which the parser gives no place for.
+  static size_t TooDeepAt(std::string_view text) {
+    int depth = 0;
+    bool inText = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+      const char c = text[at];
+      if (inText) {
+        if (c == '\\') ++at;  // the escaped character cannot end the text
+        if (c == '"') inText = false;
+      } else if (c == '"') {
+        inText = true;
+      } else if ((c == '[' || c == '{') && ++depth > kDeepest) {
+        return at;
+      } else if (c == ']' || c == '}') {
+        --depth;
+      }
+    }
+    return text.size();
+  }
+
+  /// "line 3, column 7" for a byte offset, both counted from 1 as editors do.
+  static std::string LineAndColumn(std::string_view text, size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, offset - lineStart + 1);
+  }
 
   /// Where the keys of one map stand: looked for one by one while the map is small, by a hash once it is large, so
   /// that neither reading nor writing a file of many keys is quadratic. A key met again keeps its first place.
@@ -87,11 +153,24 @@ class JsonConverter {
   /// Takes the parser's events. Each open list or map is a level of `open_`.
   class Builder {
    public:
-    explicit Builder(const std::string& source) : source_(source) {}
+    /// `tooLarge` lists the numbers too large to hold that an earlier reading met, each written over with a null.
+    explicit Builder(const std::vector<TooLarge>& tooLarge) : tooLarge_(tooLarge) {}
 
     Value Take() { return std::move(done_); }
+    /// The number too large to hold that stopped this reading, if one did.
+    const std::optional<TooLarge>& TooLargeFound() const { return tooLargeFound_; }
+    /// Whether lists and maps nested too deeply stopped this reading.
+    bool TooDeep() const { return tooDeep_; }
 
-    bool null() { return Add(Value()); }
+    bool null() {
+      if (nextTooLarge_ < tooLarge_.size() && tooLarge_[nextTooLarge_].ordinal == plainValues_) {
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        Value number(tooLarge_[nextTooLarge_++].token.starts_with('-') ? -kInfinity : kInfinity);
+        number.place_ = std::make_shared<const Value::Place>(Value::Place{.tooLarge = true});
+        return Add(std::move(number));
+      }
+      return Add(Value());
+    }
     bool boolean(bool value) { return Add(value); }
     bool number_integer(Json::number_integer_t value) { return Add(static_cast<double>(value)); }
     bool number_unsigned(Json::number_unsigned_t value) { return Add(static_cast<double>(value)); }
@@ -108,6 +187,7 @@ class JsonConverter {
       Value::Map& map = level.value.AsMap();
       if (const auto slot = level.keys.Find(key, map)) {
         level.slot = *slot;
+        level.repeated.push_back(*slot);
       } else {
         level.slot = map.size();
         level.keys.Add(key, map.size(), map);
@@ -117,7 +197,14 @@ class JsonConverter {
     }
 
     template <class Exception>
-    [[noreturn]] bool parse_error(size_t /*position*/, const std::string& /*token*/, const Exception& error) {
+    bool parse_error(size_t position, const std::string& token, const Exception& error) {
+      constexpr int kNumberOverflow = 406;
+      if constexpr (std::is_same_v<Exception, Json::out_of_range>) {
+        if (error.id == kNumberOverflow && position >= token.size()) {
+          tooLargeFound_ = TooLarge{position - token.size(), token, plainValues_};
+          return false;
+        }
+      }
       throw error;
     }
 
@@ -126,29 +213,39 @@ class JsonConverter {
       Value value;
       KeyIndex keys;
       size_t slot = 0;  // of the map's entry whose value comes next
+      std::vector<size_t> repeated;
     };
 
     bool Open(Value empty) {
-      CheckDepth();
+      if (IsTooDeep()) return false;
       open_.push_back({std::move(empty)});
       return true;
     }
 
     bool Close() {
-      Value value = std::move(open_.back().value);
+      Level& level = open_.back();
+      Value value = std::move(level.value);
+      if (!level.repeated.empty()) {
+        std::ranges::sort(level.repeated);
+        const auto [end, last] = std::ranges::unique(level.repeated);
+        level.repeated.erase(end, last);
+        value.place_ = std::make_shared<const Value::Place>(Value::Place{.repeated = std::move(level.repeated)});
+      }
       open_.pop_back();
       Put(std::move(value));
       return true;
     }
 
     bool Add(Value value) {
-      CheckDepth();
+      ++plainValues_;
+      if (IsTooDeep()) return false;
       Put(std::move(value));
       return true;
     }
 
-    void CheckDepth() const {
-      if (std::ssize(open_) > kDeepest) throw DataError(source_ + ": nested too deeply");
+    bool IsTooDeep() {
+      tooDeep_ = std::ssize(open_) > kDeepest;
+      return tooDeep_;
     }
 
     void Put(Value value) {
@@ -161,13 +258,20 @@ class JsonConverter {
       }
     }
 
-    const std::string& source_;
+    const std::vector<TooLarge>& tooLarge_;
+    size_t nextTooLarge_ = 0;
+    size_t plainValues_ = 0;  // read so far: those that are neither lists nor maps
+    std::optional<TooLarge> tooLargeFound_;
+    bool tooDeep_ = false;
     std::vector<Level> open_;
     Value done_;
   };
 
   static void MarkPlaces(Value& value, const std::string& source, const std::string& path, Value::Quote quote) {
-    value.place_ = std::make_shared<const Value::Place>(path.empty() ? source : source + ": " + path, quote);
+    Value::Place place = value.place_ ? *value.place_ : Value::Place();  // with what the builder noted
+    place.name = path.empty() ? source : source + ": " + path;
+    place.quote = quote;
+    value.place_ = std::make_shared<const Value::Place>(std::move(place));
     if (value.IsList()) {
       for (size_t index = 0; Value & entry : value.AsList()) {
         MarkPlaces(entry, source, path + Label(entry, index++, quote), quote);
@@ -199,7 +303,19 @@ constexpr size_t kLongestQuote = 60;
 
 /// What a message about `value` may say of it.
 std::string FoundText(const Value& value) {
-  return value.MayQuote() ? fmt::format(", found {:.{}}", value.ToJson(), kLongestQuote) : std::string();
+  if (!value.MayQuote()) return {};
+  return value.IsTooLarge() ? ", found a number too large"
+                            : fmt::format(", found {:.{}}", value.ToJson(), kLongestQuote);
+}
+
+/// Cuts the parser's message short of any bytes of the text: what it last read, and the character it found in a text.
+std::string WithoutQuotes(std::string_view message) {
+  message = message.substr(0, message.find("; last read:"));
+  constexpr std::string_view kControl = "control character";
+  if (const size_t at = message.find(kControl); at != std::string_view::npos) {
+    return fmt::format("{}{} that is not escaped", message.substr(0, at), kControl);
+  }
+  return std::string(message);
 }
 
 template <class T, class Data>
@@ -226,19 +342,18 @@ Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
-Value Value::Parse(std::string_view json, const std::string& source, Quote quote) {
+Value Value::Parse(std::string_view json, const std::string& source, Quote quote, Overflow overflow) {
   try {
-    return JsonConverter::Read(json, source, quote);
+    return JsonConverter::Read(json, source, quote, overflow);
   } catch (const Json::exception& error) {
     std::string_view message = error.what();  // starts with the library's own code in brackets
     message.remove_prefix(message.find(']') + 1);
-    if (quote == Quote::kNothing) message = message.substr(0, message.find("; last read:"));
-    throw DataError(fmt::format("{}:{}", source, message));
+    throw DataError(fmt::format("{}:{}", source, quote == Quote::kNothing ? WithoutQuotes(message) : message));
   }
 }
 
-Value Value::ParseFile(const std::filesystem::path& file, Quote quote) {
-  return Parse(ReadRegularFile(file), file.string(), quote);
+Value Value::ParseFile(const std::filesystem::path& file, Quote quote, Overflow overflow) {
+  return Parse(ReadRegularFile(file), file.string(), quote, overflow);
 }
 
 std::string Value::ToJson(int indent) const {
@@ -246,7 +361,11 @@ std::string Value::ToJson(int indent) const {
 }
 
 bool Value::AsBool() const { return Expect<bool>(*this, data_, "true or false"); }
-double Value::AsDouble() const { return Expect<double>(*this, data_, "a number"); }
+double Value::AsDouble() const {
+  const double number = Expect<double>(*this, data_, "a number");
+  if (IsTooLarge()) Fail("number out of range");
+  return number;
+}
 const std::string& Value::AsText() const { return Expect<std::string>(*this, data_, "a text"); }
 const Value::List& Value::AsList() const { return Expect<List>(*this, data_, "a list"); }
 Value::List& Value::AsList() { return Expect<List>(*this, data_, "a list"); }
@@ -309,6 +428,13 @@ void Value::FailAtEntry(size_t index, std::string_view problem) const {
   const Map& map = AsMap();
   if (MayQuote()) map.at(index).second.Fail(problem);
   Fail(fmt::format("entry {}: {}", index + 1, problem));
+}
+
+bool Value::IsTooLarge() const { return place_ && place_->tooLarge; }
+
+const std::vector<size_t>& Value::RepeatedEntries() const {
+  static const std::vector<size_t> kNone;
+  return place_ ? place_->repeated : kNone;
 }
 
 bool Value::operator==(const Value& other) const { return data_ == other.data_; }

@@ -41,9 +41,15 @@ class Value {
   /// Whether messages about the text and the values read from it may quote what they hold. A file of secrets says no:
   /// its messages then name places by keys and list positions alone, and kinds without the value found.
   enum class Quote { kWhatWasRead, kNothing };
-  /// Both throw `DataError`; `source` names the text in messages.
-  static Value Parse(std::string_view json, const std::string& source, Quote quote = Quote::kWhatWasRead);
-  static Value ParseFile(const std::filesystem::path& file, Quote quote = Quote::kWhatWasRead);
+  /// How a number too large to hold is read: as a fault of the whole text, or as a number out of range, which fails
+  /// where it is read (`AsDouble` and the others) and can be passed over like any other bad value.
+  enum class Overflow { kSpoilsTheText, kOutOfRange };
+  /// Both throw `DataError`, naming `source` and the line and column at fault. A key given more than once in a map
+  /// keeps its first place and takes the last value given.
+  static Value Parse(std::string_view json, const std::string& source, Quote quote = Quote::kWhatWasRead,
+                     Overflow overflow = Overflow::kSpoilsTheText);
+  static Value ParseFile(const std::filesystem::path& file, Quote quote = Quote::kWhatWasRead,
+                         Overflow overflow = Overflow::kSpoilsTheText);
   /// One line, or indented by `indent` when that is 0 or more.
   std::string ToJson(int indent = -1) const;
 
@@ -53,6 +59,8 @@ class Value {
   bool IsText() const { return std::holds_alternative<std::string>(data_); }
   bool IsList() const { return std::holds_alternative<List>(data_); }
   bool IsMap() const { return std::holds_alternative<Map>(data_); }
+  /// A number too large to hold, read as `Overflow::kOutOfRange` allows.
+  bool IsTooLarge() const;
 
   /// Each throws `DataError` when the value is of another kind or out of the type's range.
   bool AsBool() const;
@@ -83,6 +91,10 @@ class Value {
   [[noreturn]] void FailAtEntry(size_t index, std::string_view problem) const;
   /// Whether messages may quote this value.
   bool MayQuote() const { return !place_ || place_->quote == Quote::kWhatWasRead; }
+  /// Where this value was read, as messages name it, or nothing.
+  std::string Where() const { return place_ ? place_->name : std::string(); }
+  /// The entries of this map whose key the text gave more than once, in order.
+  const std::vector<size_t>& RepeatedEntries() const;
   /// Makes errors about this value point where `other` was read.
   void TakePlaceOf(const Value& other) { place_ = other.place_; }
 
@@ -95,6 +107,8 @@ class Value {
   struct Place {
     std::string name;
     Quote quote = Quote::kWhatWasRead;
+    std::vector<size_t> repeated;  // entries of a map
+    bool tooLarge = false;         // a number that the text gave too large to hold
   };
 
   std::variant<std::monostate, bool, double, std::string, List, Map> data_;

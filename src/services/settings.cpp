@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/log.h"
+
 namespace services {
 namespace {
 
@@ -98,6 +100,14 @@ void ReadLinks(const Value& section, Settings& settings) {
   if (const Value* policy = section.Find("policy")) settings.policyAddress = WebAddress(*policy);
 }
 
+bool IsRemoteKeyRead(std::string_view key) { return std::ranges::find(remote::kKeys, key) != remote::kKeys.end(); }
+
+/// Names an entry of a map in a warning. A key that belongs in its place is named; another, which may be a secret in
+/// the wrong place, is named by its position.
+std::string EntryName(const Value& map, size_t index, bool keyBelongs) {
+  return keyBelongs ? map.AsMap()[index].second.Where() : fmt::format("{}: entry {}", map.Where(), index + 1);
+}
+
 void ReadRemoteValues(const Value& section, Settings& settings) {
   settings.remoteValues.clear();
   const Value::Map& entries = section.AsMap();
@@ -106,8 +116,28 @@ void ReadRemoteValues(const Value& section, Settings& settings) {
     if (value.IsList() || value.IsMap()) {
       section.FailAtEntry(index, "a remote value is a text, a number or a truth value");
     }
+    if (value.IsTooLarge()) {
+      engine::LogWarning(
+          fmt::format("{}: number too large; read as not given", EntryName(section, index, IsRemoteKeyRead(key))));
+      continue;
+    }
     settings.remoteValues[key] = value.IsText() ? value.AsText() : value.ToJson();
   }
+}
+
+/// Names each key that the file gives more than once in a map. Only keys that the reading accepted are left by now,
+/// but any key of `remote` is, so there only those that the game reads are named by themselves.
+void WarnOfRepeatedKeys(const Value& value, const Value* remote) {
+  if (value.IsList()) {
+    for (const Value& entry : value.AsList()) WarnOfRepeatedKeys(entry, remote);
+  }
+  if (!value.IsMap()) return;
+  for (const size_t index : value.RepeatedEntries()) {
+    const bool keyBelongs = &value != remote || IsRemoteKeyRead(value.AsMap()[index].first);
+    engine::LogWarning(
+        fmt::format("{} is given more than once; the last one counts", EntryName(value, index, keyBelongs)));
+  }
+  for (const auto& [key, entry] : value.AsMap()) WarnOfRepeatedKeys(entry, remote);
 }
 
 void ReadFormats(const Value& section, std::string_view key, ByFormat<bool>& listed) {
@@ -152,11 +182,12 @@ Settings Settings::Read(const Value& json) {
   if (const Value* section = json.Find("links")) ReadLinks(*section, settings);
   if (const Value* section = json.Find("remote")) ReadRemoteValues(*section, settings);
   if (const Value* section = json.Find("simulate")) ReadSimulation(*section, settings.simulate);
+  WarnOfRepeatedKeys(json, json.Find("remote"));
   return settings;
 }
 
 Settings Settings::ReadFile(const std::filesystem::path& file) {
-  return Read(Value::ParseFile(file, Value::Quote::kNothing));
+  return Read(Value::ParseFile(file, Value::Quote::kNothing, Value::Overflow::kOutOfRange));
 }
 
 }  // namespace services

@@ -1,5 +1,11 @@
 #include "shell/analytics_remote_configs.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "engine/scene/describe.h"
 #include "engine/storage/preferences.h"
 #include "services/services.h"
@@ -14,15 +20,38 @@ using services::FetchStatus;
 
 namespace {
 
-constexpr int kLongestWait = 60;
 constexpr int kDaysOfARegular = 2;
 constexpr float kRegularsGap = 30;
 
 services::RemoteConfig& Remote() { return *services::Get().remoteConfig; }
 
-void ApplyGap(std::string_view key, float& gap) {
-  const auto seconds = shell::WholeNumber(Remote().Text(key));
-  if (seconds && *seconds > 0) gap = static_cast<float>(*seconds);
+/// The value never shows in the warning: it is named by its key alone, as the values of the settings file are.
+void WarnOfUnusable(std::string_view key, std::string_view wanted) {
+  LogWarning(fmt::format("The remote value \"{}\" is not {}; using the default", key, wanted));
+}
+
+/// The key's value when it is one of the whole numbers that it may be. Empty counts as not given.
+std::optional<float> Seconds(const services::RemoteNumberKey& key) {
+  const std::string text = Remote().Text(key.name);
+  if (text.empty()) return std::nullopt;
+  const auto number = shell::WholeNumber(text);
+  if (number && *number >= key.least && *number <= key.most) return static_cast<float>(*number);
+  WarnOfUnusable(key.name, key.most == services::remote::kNoLimit
+                               ? fmt::format("a whole number from {} up", key.least)
+                               : fmt::format("a whole number from {} to {}", key.least, key.most));
+  return std::nullopt;
+}
+
+/// Whether the key is on; off, the default, for anything but a truth value.
+bool IsOn(std::string_view key) {
+  const std::string text = Remote().Text(key);
+  if (text.empty()) return false;
+  constexpr std::array<std::string_view, 4> kTruthValues = {"true", "false", "1", "0"};
+  if (std::ranges::find(kTruthValues, text) == kTruthValues.end()) {
+    WarnOfUnusable(key, "true or false");
+    return false;
+  }
+  return Remote().Flag(key);
 }
 
 }  // namespace
@@ -38,13 +67,13 @@ void AnalyticsRemoteConfigs::OnStart() {
 }
 
 void AnalyticsRemoteConfigs::Apply() {
+  namespace remote = services::remote;
   const auto ads = AdsIntergration::Instance();
-  if (Remote().Flag("in_game_ads_enabled")) ads->AdsStart();
-  ApplyGap("show_interstitial_ads_interval", ads->adsInterstitialShowDuration);
-  ApplyGap("show_interstitial_ads_auto", ads->maxIntersAutoShow);
-  const auto wait = shell::WholeNumber(Remote().Text("open_loading_time"));
-  if (wait && *wait <= kLongestWait) LoadsceneController::Instance()->openAdsWaitingTime = static_cast<float>(*wait);
-  if (Remote().Flag("in_game_native_enabled")) ads->nativeController->LoadAllAds();
+  if (IsOn(remote::kAdsEnabled)) ads->AdsStart();
+  if (const auto gap = Seconds(remote::kButtonGap)) ads->adsInterstitialShowDuration = *gap;
+  if (const auto gap = Seconds(remote::kTimedGap)) ads->maxIntersAutoShow = *gap;
+  if (const auto wait = Seconds(remote::kOpeningWait)) LoadsceneController::Instance()->openAdsWaitingTime = *wait;
+  if (IsOn(remote::kNativeEnabled)) ads->nativeController->LoadAllAds();
 
   CountDay();
   if (retension >= kDaysOfARegular) ads->adsInterstitialShowDuration = ads->maxIntersAutoShow = kRegularsGap;

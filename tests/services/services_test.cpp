@@ -11,6 +11,7 @@
 #include "services/local/event_journal.h"
 #include "shell/ads/ads_intergration.h"
 #include "shell/ads/ads_reward.h"
+#include "shell/loadscene_controller.h"
 #include "support/adverts.h"
 #include "support/child_process.h"
 #include "support/game_test.h"
@@ -75,6 +76,9 @@ TEST(ServiceSettings, AMessageAboutABadEntryQuotesNoSecret) {
       {R"({"advertising": {"units": {"SECRETKEY9": "banner"}}})", "advertising.units: entry 1", "an advertising format",
        "SECRETKEY9"},
       {R"({"remote": {"a": 1, "SECRETKEY9": {}}})", "remote: entry 2", "a remote value is", "SECRETKEY9"},
+      // A number too large to hold is a value like any other, and is never quoted either.
+      {R"({"simulate": {"offline": 7e35313}})", "simulate.offline", "true or false", "35313"},
+      {R"({"advertising": {"key": -7e35313}})", "advertising.key", "a text", "35313"},
   };
   for (const auto& [json, entry, kind, secret] : cases) {
     EXPECT_THAT([&] { readFile(json); },
@@ -112,6 +116,49 @@ TEST(ServiceSettings, NoLineOfTheLogCarriesAKeyAUnitOrAToken) {
   EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Advertising configuration: ")));
   EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("5ecre"))));
   EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST(ServiceSettings, WhatIsPassedOverIsNamedWithoutItsValueAndTheDefaultKept) {
+  struct Case {
+    const char* json;
+    const char* named;  // in a warning
+    const char* value;  // as the file writes it, which no line of the log may show
+    float wait = 2;
+    float gap = 45;  // both interstitial gaps
+    bool native = false;
+  };
+  const Case cases[] = {
+      {R"({"remote": {"x": 1e999}})", "settings.json: remote: entry 1: number too large", "1e999"},
+      {R"({"remote": {"open_loading_time": 1e999}})", "remote.open_loading_time: number too large", "1e999"},
+      {R"({"remote": {"open_loading_time": 61}})", R"("open_loading_time" is not a whole number)", "61"},
+      {R"({"remote": {"open_loading_time": "soon735"}})", R"("open_loading_time" is not)", "soon735"},
+      {R"({"remote": {"open_loading_time": true}})", R"("open_loading_time" is not)", "true"},
+      {R"({"remote": {"open_loading_time": -3}})", R"("open_loading_time" is not)", "-3"},
+      {R"({"remote": {"show_interstitial_ads_interval": 0}})", R"("show_interstitial_ads_interval" is not)", nullptr},
+      {R"({"remote": {"show_interstitial_ads_auto": -735}})", R"("show_interstitial_ads_auto" is not)", "735"},
+      {R"({"remote": {"in_game_native_enabled": "yes735"}})", R"("in_game_native_enabled" is not)", "yes735"},
+      {R"({"remote": {"in_game_ads_enabled": 2.5}})", R"("in_game_ads_enabled" is not)", "2.5"},
+      // The last value of a key given twice counts.
+      {R"({"remote": {"open_loading_time": 3, "open_loading_time": 5}})",
+       "settings.json: remote.open_loading_time is given more than once", nullptr, 5},
+      {R"({"remote": {"SECRETKEY9": 1, "SECRETKEY9": 2}})", "remote: entry 1 is given more than once", "SECRETKEY9"},
+      {R"({"simulate": {"offline": true}, "simulate": {}})", "settings.json: simulate is given more than once", nullptr,
+       2, 45, true},
+  };
+  const TemporaryFolder folder;
+  for (const Case& c : cases) {
+    std::ofstream(folder.Path() / "settings.json") << c.json;
+    TestGame game({.configFile = folder.Path() / "settings.json"});
+    game.Wait(3);
+    EXPECT_THAT(game.Warnings(), testing::Contains(testing::HasSubstr(c.named))) << c.json;
+    if (c.value != nullptr) {
+      EXPECT_THAT(game.Warnings(), testing::Each(testing::Not(testing::HasSubstr(c.value)))) << c.json;
+    }
+    EXPECT_EQ(LoadsceneController::Instance()->openAdsWaitingTime, c.wait) << c.json;
+    EXPECT_EQ(AdsIntergration::Instance()->adsInterstitialShowDuration, c.gap) << c.json;
+    EXPECT_EQ(AdsIntergration::Instance()->maxIntersAutoShow, c.gap) << c.json;
+    EXPECT_EQ(adverts::Logged(game, "NativeApiCall").empty(), !c.native) << c.json;
+  }
 }
 
 TEST(ServiceSettings, TheFileGivenAtLaunchReachesTheServices) {

@@ -75,6 +75,24 @@ TEST_F(Preferences, DamagedFilesAreEachSetAside) {
   EXPECT_TRUE(fs::exists(File(".damaged-3")));
 }
 
+TEST_F(Preferences, TheWarningAboutADamagedFileGivesThePlaceAndNoByteOfIt) {
+  // The damaged file, the place named, and the player's data that the warning must not show.
+  const std::tuple<std::string, const char*, const char*> damaged[] = {
+      {std::string("{\"DaySave\": \"1973\0\"}", 20), "line 1, column 18", "1973"},
+      {"{\"userGold\": 1973,\n \"name\": \"Zedd\\d\"}", "line 2, column 16", "Zedd"},
+      {"{\"userGold\": 1973e4567}", "line 1, column 14", "1973"},
+      {R"(["Zedd", 1973])", "preferences.json: expected a map", "Zedd"},
+  };
+  for (const auto& [contents, place, data] : damaged) {
+    std::ofstream(File()) << contents;
+    TestGame game(Launch());
+    EXPECT_EQ(prefs::GetInt("userGold", 5), 5);
+    ASSERT_EQ(game.Warnings().size(), 1U) << contents;
+    EXPECT_THAT(game.Warnings()[0], testing::HasSubstr(place)) << contents;
+    EXPECT_THAT(game.Warnings()[0], testing::Not(testing::HasSubstr(data))) << contents;
+  }
+}
+
 TEST_F(Preferences, AFailedWriteIsReportedOnceAndTriedAgain) {
   TestGame game(Launch());
   prefs::SetInt("gold", 4);
