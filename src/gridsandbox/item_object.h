@@ -15,6 +15,7 @@ inline std::vector<std::string_view> EnumNames(ItemCategories) {
 /// A mount side: the open room, the ceiling, the floor or a wall.
 enum class localization { center, top, bottom, left, right };
 inline std::vector<std::string_view> EnumNames(localization) { return {"center", "top", "bottom", "left", "right"}; }
+constexpr size_t kSideCount = 5;
 
 /// One level of an item as it is mounted on one side.
 struct Localization {

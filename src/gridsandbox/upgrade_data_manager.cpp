@@ -75,7 +75,7 @@ void DailyData::Describe(Class<DailyData>& c) {
 }
 
 void UpgradeDataManager::Describe(Class<UpgradeDataManager>& c) {
-  c.Field("catalogue", &UpgradeDataManager::catalogue)
+  c.Field("catalogue", &UpgradeDataManager::catalogue, AtLeast{0})
       .Field("dataPackage", &UpgradeDataManager::dataPackage)
       .Field("ListItemReward", &UpgradeDataManager::ListItemReward)
       .Field("DailyDatas", &UpgradeDataManager::DailyDatas)

@@ -15,7 +15,7 @@ void PopupShopConTroller::Describe(engine::Class<PopupShopConTroller>& c) {
       .Field("ListBundle", &Self::ListBundle)
       .Field("ListTitan", &Self::ListTitan)
       .Field("ListFree", &Self::ListFree)
-      .Field("ListItemFrees", &Self::ListItemFrees)
+      .Field("ListItemFrees", &Self::ListItemFrees, engine::AtLeast{0, "ListItemLock"})
       .Field("ListItemLock", &Self::ListItemLock)
       .Operation("OnClickAllItem", &Self::OnClickAllItem)
       .Operation("OnClickBundle", &Self::OnClickBundle)
