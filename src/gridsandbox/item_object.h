@@ -79,3 +79,8 @@ class ItemHandle {
   std::string name_;
   const ItemObject* item_ = nullptr;
 };
+
+/// For a record that names an item and one of its levels, under those keys of `record`: throws `DataError` at the key
+/// unless there is such an item with such a level.
+void CheckItemLevel(const ItemHandle& item, int level, const engine::Value& record, std::string_view itemKey,
+                    std::string_view levelKey);

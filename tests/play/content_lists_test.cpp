@@ -143,7 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CutList{"NullGridTab", "data/grid/tabs/characters.json", nullptr, "null", kGridRoom,
                             "entry 0 of UpgradeDataManager.catalogue is empty, and every entry is needed"},
                     CutList{"NullEntryOfGridTab", "data/grid/tabs/titans.json", nullptr, R"(["titan_owl", null])",
-                            kGridRoom, "of UpgradeDataManager.catalogue is empty"}),
+                            kGridRoom, "of UpgradeDataManager.catalogue is empty"},
+                    // Lists read by a level that a line names.
+                    CutList{"DailyLevel", "data/grid/daily.json", nullptr, R"([{"Item": "missile", "itemLevel": 9}])",
+                            kGridRoom, "[0].itemLevel: missile has the levels 0 to 2, and no level 9"},
+                    CutList{"FreeShopLevel", "templates/shell/shop_popup.json", "ListItemLock",
+                            R"([{"itemObject": "dummy", "Level": -1}])", kStart,
+                            "ListItemLock[0].Level: dummy has the levels 0 to 3, and no level -1"}),
     [](const auto& each) { return each.param.name; });
 
 }  // namespace

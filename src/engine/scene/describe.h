@@ -258,12 +258,16 @@ concept Record = !std::is_base_of_v<Component, T> && requires(Class<T> & c) {
   T::Describe(c);
 };
 
-/// A record is a map in content; fields that the map leaves out keep their values.
+/// A record is a map in content; fields that the map leaves out keep their values. A record whose fields must agree
+/// with each other or with other content may have `static void Check(const T& read, const Value& map)`, which throws
+/// `DataError` naming the place in `map`.
 template <Record T>
 struct Codec<T> {
   static void Read(T& target, const Value& value, const Scope& scope) {
     Info().ReadFields(&target, value, scope);
-    if (scope.copies == nullptr) Info().CheckNeededEntries(&target, value);
+    if (scope.copies != nullptr) return;  // a clone's fields were read from content once already
+    Info().CheckNeededEntries(&target, value);
+    if constexpr (requires { T::Check(target, value); }) T::Check(target, value);
   }
   static Value Write(const T& source) { return Info().WriteFields(&source); }
 

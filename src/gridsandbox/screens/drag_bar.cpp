@@ -11,13 +11,6 @@
 
 using namespace engine;
 
-namespace {
-/// A level beyond the last background takes the last, as the upgrade cells do.
-const Sprite& ForLevel(const std::vector<Sprite>& backgrounds, int level) {
-  return backgrounds.at(std::min<size_t>(level, backgrounds.size() - 1));
-}
-}  // namespace
-
 void SelectObjectBarItem::Describe(Class<SelectObjectBarItem>& c) {
   using Self = SelectObjectBarItem;
   c.Field("item", &Self::item)
@@ -34,7 +27,7 @@ void SelectObjectBarItem::Describe(Class<SelectObjectBarItem>& c) {
 void SelectObjectBarItem::OnStart() {
   const LevelItem& shown = item->Levels.at(level);
   icon->sprite = shown.sprt;
-  background->sprite = ForLevel(normalSprites, level);
+  background->sprite = normalSprites.at(level);
   title->text = shown.itemLevelNamed;
   for (int star = 0; star < std::ssize(stars); ++star) {
     stars[star]->SetActive(item->categories != ItemCategories::Character && star <= level);
@@ -47,7 +40,7 @@ void SelectObjectBarItem::OnItemSelected(const ItemHandle& selected, int selecte
   constexpr float kSwollen = 1.15F;
   constexpr float kSwellSeconds = 0.2F;
   const bool chosen = selected == item && selectedLevel == level;
-  background->sprite = ForLevel(chosen ? selectedSprites : normalSprites, level);
+  background->sprite = (chosen ? selectedSprites : normalSprites).at(level);
   KillTweens(object());
   TweenScale(object(), Vec2{1, 1} * (chosen ? kSwollen : 1), kSwellSeconds).Linear();
   if (!chosen || !newBadge->IsActiveSelf()) return;

@@ -8,6 +8,10 @@ void ItemFree::Describe(engine::Class<ItemFree>& c) {
   c.Field("itemObject", &ItemFree::itemObject).Field("Level", &ItemFree::Level);
 }
 
+void ItemFree::Check(const ItemFree& read, const engine::Value& map) {
+  CheckItemLevel(read.itemObject, read.Level, map, "itemObject", "Level");
+}
+
 void PopupShopConTroller::Describe(engine::Class<PopupShopConTroller>& c) {
   using Self = PopupShopConTroller;
   c.Field("uISelectedButttons", &Self::uISelectedButttons)
