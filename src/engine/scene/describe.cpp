@@ -76,9 +76,10 @@ void ClassInfo::CheckNeededEntries(const void* owner, const Value& map) const {
       const auto otherEntries = other != nullptr ? other->ListEntries(owner) : std::nullopt;
       if (!otherEntries) throw std::logic_error(fmt::format("{} has no list field \"{}\"", name, needs.asMany));
       const size_t others = otherEntries->count;
-      if (others > needed)
+      if (others > needed) {
         need = fmt::format("{}.{} needs as many entries as {} has, {}", name, field->Name(), needs.asMany, others);
-      needed = std::max(needed, others);
+        needed = others;
+      }
     }
     if (entries.count >= needed && !entries.firstNone) continue;
     const Value* given = map.Find(field->Name());
