@@ -14,7 +14,7 @@ using namespace engine;
 namespace controls {
 
 void ItemBar::Describe(Class<ItemBar>& c) {
-  c.Field("ItemCategories", &ItemBar::ItemCategories)
+  c.Field("ItemCategories", &ItemBar::ItemCategories, AtLeast{1})
       .Field("slectedItem", &ItemBar::slectedItem)
       .Field("scrollSelectionObject", &ItemBar::scrollSelectionObject)
       .Field("clickLayerMask", &ItemBar::clickLayerMask)

@@ -10,8 +10,8 @@ namespace controls {
 
 void Tutorial::Describe(Class<Tutorial>& c) {
   c.Field("tutorialPanel", &Tutorial::tutorialPanel)
-      .Field("markers", &Tutorial::markers)
-      .Field("tutorialObjects", &Tutorial::tutorialObjects)
+      .Field("markers", &Tutorial::markers, AtLeast{0})
+      .Field("tutorialObjects", &Tutorial::tutorialObjects, AtLeast{0, "markers"})
       .Field("selectedMarker", &Tutorial::selectedMarker)
       .Field("normalMarker", &Tutorial::normalMarker)
       .Field("currentIndex", &Tutorial::currentIndex)

@@ -9,7 +9,7 @@ using namespace engine;
 
 void AutoPlacementController::Describe(Class<AutoPlacementController>& c) {
   c.Field("ragdoll", &AutoPlacementController::ragdoll)
-      .Field("spawnsBottom", &AutoPlacementController::spawnsBottom)
+      .Field("spawnsBottom", &AutoPlacementController::spawnsBottom, AtLeast{0})
       .Field("BottomY", &AutoPlacementController::BottomY)
       .Field("BottomXRange", &AutoPlacementController::BottomXRange);
 }

@@ -1,5 +1,7 @@
 #include "gridsandbox/item_object.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include "engine/per_run.h"
@@ -94,6 +96,19 @@ ItemHandle ItemHandle::Named(const Value& name) {
   handle.name_ = found->first;
   handle.item_ = &found->second;
   return handle;
+}
+
+void CheckItemLevel(const ItemHandle& item, int level, const Value& record, std::string_view itemKey,
+                    std::string_view levelKey) {
+  const auto placeOf = [&record](std::string_view key) -> const Value& {
+    const Value* entry = record.Find(key);
+    return entry != nullptr ? *entry : record;
+  };
+  if (!item) placeOf(itemKey).Fail(fmt::format("\"{}\" names no item", itemKey));
+  const auto levels = std::ssize(item->Levels);
+  if (level < 0 || level >= levels) {
+    placeOf(levelKey).Fail(fmt::format("{} has the levels 0 to {}, and no level {}", item.Name(), levels - 1, level));
+  }
 }
 
 const ItemObject* ItemHandle::operator->() const {

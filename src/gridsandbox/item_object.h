@@ -15,6 +15,7 @@ inline std::vector<std::string_view> EnumNames(ItemCategories) {
 /// A mount side: the open room, the ceiling, the floor or a wall.
 enum class localization { center, top, bottom, left, right };
 inline std::vector<std::string_view> EnumNames(localization) { return {"center", "top", "bottom", "left", "right"}; }
+constexpr size_t kSideCount = 5;
 
 /// One level of an item as it is mounted on one side.
 struct Localization {
@@ -78,3 +79,8 @@ class ItemHandle {
   std::string name_;
   const ItemObject* item_ = nullptr;
 };
+
+/// For a record that names an item and one of its levels, under those keys of `record`: throws `DataError` at the key
+/// unless there is such an item with such a level.
+void CheckItemLevel(const ItemHandle& item, int level, const engine::Value& record, std::string_view itemKey,
+                    std::string_view levelKey);

@@ -35,7 +35,7 @@ void SpawnItemController::Describe(Class<SpawnItemController>& c) {
   using Self = SpawnItemController;
   c.Field("WorldGridSize", &Self::WorldGridSize)
       .Field("grid", &Self::grid)
-      .Field("localizationGrids", &Self::localizationGrids)
+      .Field("localizationGrids", &Self::localizationGrids, AtLeast{kSideCount})
       .Field("sceneItemController", &Self::sceneItemController)
       .Field("spawnEffects", &Self::spawnEffects)
       .Field("maxSpawnDistance", &Self::maxSpawnDistance)
@@ -45,7 +45,7 @@ void SpawnItemController::Describe(Class<SpawnItemController>& c) {
       .Readout("currentCharacter", &Self::currentCharacter)
       .Field("AutoCreatUnit", &Self::AutoCreatUnit)
       .Field("TimeSpawnRagdollAuto", &Self::TimeSpawnRagdollAuto)
-      .Field("ragdoll", &Self::ragdoll)
+      .Field("ragdoll", &Self::ragdoll, AtLeast{0})
       .Field("PosSpawnRagdollAutoLeft", &Self::PosSpawnRagdollAutoLeft)
       .Field("PosSpawnRagdollAutoRight", &Self::PosSpawnRagdollAutoRight)
       .Operation("SetSelected", &Self::SetSelected)

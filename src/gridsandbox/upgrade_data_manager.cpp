@@ -78,8 +78,12 @@ void DailyData::Describe(Class<DailyData>& c) {
   c.Field("Item", &DailyData::Item).Field("itemLevel", &DailyData::itemLevel);
 }
 
+void DailyData::Check(const DailyData& read, const Value& map) {
+  CheckItemLevel(read.Item, read.itemLevel, map, "Item", "itemLevel");
+}
+
 void UpgradeDataManager::Describe(Class<UpgradeDataManager>& c) {
-  c.Field("catalogue", &UpgradeDataManager::catalogue)
+  c.Field("catalogue", &UpgradeDataManager::catalogue, AtLeast{0})
       .Field("dataPackage", &UpgradeDataManager::dataPackage)
       .Field("ListItemReward", &UpgradeDataManager::ListItemReward)
       .Field("DailyDatas", &UpgradeDataManager::DailyDatas)

@@ -32,6 +32,7 @@ struct RewardData {
 /// What one day of the daily reward grants.
 struct DailyData {
   static void Describe(engine::Class<DailyData>& c);
+  static void Check(const DailyData& read, const engine::Value& map);
 
   ItemHandle Item;
   int itemLevel = 0;

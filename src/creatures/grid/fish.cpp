@@ -10,7 +10,7 @@ using namespace engine;
 
 void bigSharkController::Describe(Class<bigSharkController>& c) {
   c.Base<SmallSharkController>()
-      .Field("ragdoll", &bigSharkController::ragdoll)
+      .Field("ragdoll", &bigSharkController::ragdoll, engine::AtLeast{0})
       .Field("exploisionClip", &bigSharkController::exploisionClip);
 }
 

@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 namespace engine {
 namespace {
 
@@ -57,6 +59,37 @@ void ClassInfo::ReadFields(void* owner, const Value& map, const Scope& scope) co
       for (const auto& each : fields) known.push_back(each->Name());
       value.Fail(fmt::format("{} has no field \"{}\" (it has: {})", name, key, fmt::join(known, ", ")));
     }
+  }
+}
+
+void ClassInfo::CheckNeededEntries(const void* owner, const Value& map) const {
+  for (const auto& field : fields) {
+    // A subclass's field of the same name hides this one.
+    if (!field->Needs() || FindField(field->Name()) != field.get()) continue;
+    const AtLeast& needs = *field->Needs();
+    const FieldInfo::Entries entries = *field->ListEntries(owner);
+    std::string need = fmt::format("{}.{} needs {} {} at least", name, field->Name(), needs.entries,
+                                   needs.entries == 1 ? "entry" : "entries");
+    size_t needed = needs.entries;
+    if (needs.asMany != nullptr) {
+      const FieldInfo* other = FindField(needs.asMany);
+      const auto otherEntries = other != nullptr ? other->ListEntries(owner) : std::nullopt;
+      if (!otherEntries) throw std::logic_error(fmt::format("{} has no list field \"{}\"", name, needs.asMany));
+      const size_t others = otherEntries->count;
+      if (others > needed) {
+        need = fmt::format("{}.{} needs as many entries as {} has, {}", name, field->Name(), needs.asMany, others);
+        needed = others;
+      }
+    }
+    if (entries.count >= needed && !entries.firstNone) continue;
+    const Value* given = map.Find(field->Name());
+    if (given == nullptr) map.Fail(fmt::format("\"{}\" is missing: {}", field->Name(), need));
+    if (entries.count < needed) given->Fail(fmt::format("{}, and has {}", need, entries.count));
+    // Each entry was read from the one at its place, which may lie in an included file.
+    const bool placed = given->IsList() && given->AsList().size() == entries.count;
+    (placed ? given->AsList()[*entries.firstNone] : *given)
+        .Fail(fmt::format("entry {} of {}.{} is empty, and every entry is needed", *entries.firstNone, name,
+                          field->Name()));
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <typeinfo>
@@ -11,6 +13,14 @@
 
 namespace engine {
 
+/// What a list field needs where code reads it by position or takes its first entry: this many entries at least, and
+/// as many as the list field `asMany` of the same object holds where that is given, none of them empty (a reference
+/// or a file that is none). `AtLeast{0}` asks only that no entry is empty.
+struct AtLeast {
+  size_t entries;
+  const char* asMany = nullptr;
+};
+
 /// One described field. `owner` is the `Component*`, or the record's own address.
 class FieldInfo {
  public:
@@ -20,8 +30,20 @@ class FieldInfo {
   virtual void Read(void* owner, const Value& value, const Scope& scope) const = 0;
   virtual Value Write(const void* owner) const = 0;
 
+  /// What a list holds: its length, and the first entry that is none.
+  struct Entries {
+    size_t count = 0;
+    std::optional<size_t> firstNone;
+  };
+  /// Nothing for a field that is not a list.
+  virtual std::optional<Entries> ListEntries(const void* /*owner*/) const { return std::nullopt; }
+  /// What content must give this list, or nothing where any list will do.
+  const std::optional<AtLeast>& Needs() const { return needs_; }
+  void Need(AtLeast needs) { needs_ = needs; }
+
  private:
   std::string_view name_;
+  std::optional<AtLeast> needs_;
 };
 
 /// One operation that content and the driver can call.
@@ -69,6 +91,8 @@ class ClassInfo {
   const OperationInfo* FindOperation(std::string_view operationName) const;
   /// Reads the entries of a map into the fields of those names. Throws `DataError`.
   void ReadFields(void* owner, const Value& map, const Scope& scope) const;
+  /// After a load from `map`: throws `DataError`, naming the field, for a list that lacks the entries it needs.
+  void CheckNeededEntries(const void* owner, const Value& map) const;
   Value WriteFields(const void* owner) const;
 };
 
@@ -89,8 +113,25 @@ class MemberField final : public FieldInfo {
     Codec<F>::Read(static_cast<Owner*>(owner)->*member_, value, scope);
   }
   Value Write(const void* owner) const override { return Codec<F>::Write(static_cast<const Owner*>(owner)->*member_); }
+  std::optional<Entries> ListEntries(const void* owner) const override {
+    if constexpr (IsList<F>::value) {
+      const F& list = static_cast<const Owner*>(owner)->*member_;
+      Entries entries{.count = list.size()};
+      // What is none is written as null, whatever the entry's type.
+      const auto none = std::ranges::find_if(list, [](const auto& entry) { return ToValue(entry).IsNull(); });
+      if (none != list.end()) entries.firstNone = static_cast<size_t>(none - list.begin());
+      return entries;
+    } else {
+      return std::nullopt;
+    }
+  }
 
  private:
+  template <class L>
+  struct IsList : std::false_type {};
+  template <class E>
+  struct IsList<std::vector<E>> : std::true_type {};
+
   F Owner::*member_;
 };
 
@@ -176,6 +217,15 @@ class Class {
     return *this;
   }
 
+  /// A list that code reads by position or takes the first entry of. Content that gives it fewer entries, or an empty
+  /// one, is refused at load, naming the file and the field, rather than failing later where the code reads it.
+  template <class E, class Declarer>
+  Class& Field(const char* name, std::vector<E> Declarer::*member, AtLeast needs) {
+    Field(name, member);
+    info_.fields.back()->Need(needs);
+    return *this;
+  }
+
   /// A value that the driver can see but nothing can set: a const member function, or a function of `const T&`.
   template <class Getter>
   Class& Readout(const char* name, Getter getter) {
@@ -208,10 +258,17 @@ concept Record = !std::is_base_of_v<Component, T> && requires(Class<T> & c) {
   T::Describe(c);
 };
 
-/// A record is a map in content; fields that the map leaves out keep their values.
+/// A record is a map in content; fields that the map leaves out keep their values. A record whose fields must agree
+/// with each other or with other content may have `static void Check(const T& read, const Value& map)`, which throws
+/// `DataError` naming the place in `map`.
 template <Record T>
 struct Codec<T> {
-  static void Read(T& target, const Value& value, const Scope& scope) { Info().ReadFields(&target, value, scope); }
+  static void Read(T& target, const Value& value, const Scope& scope) {
+    Info().ReadFields(&target, value, scope);
+    if (scope.copies != nullptr) return;  // a clone's fields were read from content once already
+    Info().CheckNeededEntries(&target, value);
+    if constexpr (requires { T::Check(target, value); }) T::Check(target, value);
+  }
   static Value Write(const T& source) { return Info().WriteFields(&source); }
 
  private:

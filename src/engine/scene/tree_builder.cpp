@@ -94,6 +94,7 @@ void TreeBuilder::Finish() {
     const ClassInfo& type = component->classInfo();
     if (original == nullptr) {
       type.ReadFields(component, *fields, {&component->object(), &tops_});
+      type.CheckNeededEntries(component, *fields);
     } else {
       type.ReadFields(component, type.WriteFields(original), {&component->object(), &tops_, &copies_});
       component->OnCloned(*original);

@@ -54,9 +54,9 @@ void LightingBall::DestroyOject() {
 
 void LightingBomb::Describe(Class<LightingBomb>& c) {
   c.Base<Explosive>()
-      .Field("ExploionRays", &LightingBomb::ExploionRays)
-      .Field("growPoints", &LightingBomb::growPoints)
-      .Field("rayEffects", &LightingBomb::rayEffects);
+      .Field("ExploionRays", &LightingBomb::ExploionRays, AtLeast{0})
+      .Field("growPoints", &LightingBomb::growPoints, AtLeast{0, "ExploionRays"})
+      .Field("rayEffects", &LightingBomb::rayEffects, AtLeast{0, "ExploionRays"});
 }
 
 void LightingBomb::DoExplosive() {

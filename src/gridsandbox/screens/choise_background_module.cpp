@@ -6,10 +6,15 @@
 #include "gridsandbox/screens/select_bar_controller.h"
 #include "gridsandbox/ui_selected_buttton.h"
 
+namespace {
+/// The buttons that `Select0` to `Select3` are bound to.
+constexpr size_t kBound = 4;
+}  // namespace
+
 void ChoiseBackgroundModule::Describe(engine::Class<ChoiseBackgroundModule>& c) {
-  c.Field("backgrounds", &ChoiseBackgroundModule::backgrounds)
+  c.Field("backgrounds", &ChoiseBackgroundModule::backgrounds, engine::AtLeast{kBound, "selectedButttons"})
       .Field("bgRenderer", &ChoiseBackgroundModule::bgRenderer)
-      .Field("selectedButttons", &ChoiseBackgroundModule::selectedButttons)
+      .Field("selectedButttons", &ChoiseBackgroundModule::selectedButttons, engine::AtLeast{kBound})
       .Field("choiseBGButton", &ChoiseBackgroundModule::choiseBGButton)
       .Field("choiseBgPanel", &ChoiseBackgroundModule::choiseBgPanel)
       .Operation("ChoiseBG", &ChoiseBackgroundModule::ChoiseBG);

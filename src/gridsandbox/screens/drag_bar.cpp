@@ -18,8 +18,8 @@ void SelectObjectBarItem::Describe(Class<SelectObjectBarItem>& c) {
       .Field("icon", &Self::icon)
       .Field("background", &Self::background)
       .Field("title", &Self::title)
-      .Field("normalSprites", &Self::normalSprites)
-      .Field("selectedSprites", &Self::selectedSprites)
+      .Field("normalSprites", &Self::normalSprites, AtLeast{1})
+      .Field("selectedSprites", &Self::selectedSprites, AtLeast{1})
       .Field("stars", &Self::stars)
       .Field("newBadge", &Self::newBadge);
 }

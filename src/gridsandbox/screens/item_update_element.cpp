@@ -20,8 +20,8 @@ void ItemUpdateElement::Describe(Class<ItemUpdateElement>& c) {
   using Self = ItemUpdateElement;
   c.Field("thumbIcon", &Self::thumbIcon)
       .Field("background", &Self::background)
-      .Field("levelSprites", &Self::levelSprites)
-      .Field("Star", &Self::Star)
+      .Field("levelSprites", &Self::levelSprites, AtLeast{1})
+      .Field("Star", &Self::Star, AtLeast{0})
       .Field("title", &Self::title)
       .Field("NewItem", &Self::NewItem)
       .Field("selectedButton", &Self::selectedButton)

@@ -47,7 +47,7 @@ void TutorialButton::TutorialButtonClicked() {
 
 void TutorialController::Describe(Class<TutorialController>& c) {
   c.Field("popupNewCharacter", &TutorialController::popupNewCharacter)
-      .Field("totalButtons", &TutorialController::totalButtons)
+      .Field("totalButtons", &TutorialController::totalButtons, AtLeast{1})
       .Field("LeftTutorialPanel", &TutorialController::LeftTutorialPanel)
       .Field("RightTutorialPanel", &TutorialController::RightTutorialPanel)
       .Field("TutorialPanel", &TutorialController::TutorialPanel)

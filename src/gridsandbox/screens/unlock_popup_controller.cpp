@@ -11,7 +11,7 @@ void UnlockPopupController::Describe(engine::Class<UnlockPopupController>& c) {
       .Field("objectName", &UnlockPopupController::objectName)
       .Field("bg", &UnlockPopupController::bg)
       .Field("icon", &UnlockPopupController::icon)
-      .Field("levelSprite", &UnlockPopupController::levelSprite)
+      .Field("levelSprite", &UnlockPopupController::levelSprite, engine::AtLeast{1})
       .Field("currentAnim", &UnlockPopupController::currentAnim)
       .Operation("ClaimClicked", &UnlockPopupController::ClaimClicked);
 }

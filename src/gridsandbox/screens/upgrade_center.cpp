@@ -79,7 +79,7 @@ void UpgradeSelecItem::RefreshData() {
 }
 
 void UpgradeColumn::Describe(Class<UpgradeColumn>& c) {
-  c.Field("items", &UpgradeColumn::items)
+  c.Field("items", &UpgradeColumn::items, AtLeast{0})
       .Field("cellsPerLine", &UpgradeColumn::cellsPerLine)
       .Field("linePrefap", &UpgradeColumn::linePrefap)
       .Field("rowPrefap", &UpgradeColumn::rowPrefap);

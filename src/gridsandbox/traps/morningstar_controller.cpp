@@ -17,8 +17,8 @@ void MoringstarController1::Describe(Class<MoringstarController1>& c) { c.Base<M
 
 void MorningstarController::Describe(Class<MorningstarController>& c) {
   c.Base<MeleeAttackController>()
-      .Field("joins", &MorningstarController::joins)
-      .Field("ropeBrights", &MorningstarController::ropeBrights)
+      .Field("joins", &MorningstarController::joins, AtLeast{kChains})
+      .Field("ropeBrights", &MorningstarController::ropeBrights, AtLeast{kChains})
       .Field("minLong", &MorningstarController::minLong)
       .Field("maxLong", &MorningstarController::maxLong)
       .Field("minShort", &MorningstarController::minShort)

@@ -23,6 +23,7 @@ class MorningstarController : public MeleeAttackController {
   void PlacementCompleted() override;
   void HandleOnGameStarted() override;
 
+  static constexpr size_t kChains = 2;
   /// The right chain's, then the left one's.
   std::vector<engine::Ref<engine::DistanceJoint>> joins;
   std::vector<engine::Ref<RopeMorningStar>> ropeBrights;
@@ -35,5 +36,5 @@ class MorningstarController : public MeleeAttackController {
   void StartChains();
   engine::Routine WorkChain(size_t chain);
 
-  std::array<engine::RoutineHandle, 2> chains_;
+  std::array<engine::RoutineHandle, kChains> chains_;
 };

@@ -17,6 +17,8 @@ using namespace engine;
 namespace Plovik {
 namespace {
 
+/// The two tongue ends, right and left, in `tests`.
+constexpr size_t kSides = 2;
 constexpr int kPairs = 5;
 using LimbNames = std::array<std::string_view, kPairs>;
 constexpr LimbNames dataRight{"righArm", "rightHand", "rightLeg", "ThighRight", "upper body"};
@@ -46,7 +48,7 @@ void FrogCtrl::Describe(Class<FrogCtrl>& c) {
   c.Field("point", &FrogCtrl::point)
       .Field("radius", &FrogCtrl::radius)
       .Field("layerMask", &FrogCtrl::layerMask)
-      .Field("tests", &FrogCtrl::tests)
+      .Field("tests", &FrogCtrl::tests, AtLeast{kSides})
       .Readout("ragdoll", &FrogCtrl::ragdoll)
       .Readout("count", &FrogCtrl::count)
       .Readout("isFoundTarget", &FrogCtrl::isFoundTarget)

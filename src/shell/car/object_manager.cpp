@@ -5,7 +5,7 @@
 using namespace engine;
 
 void ObjectManager::Describe(Class<ObjectManager>& c) {
-  c.Field("objectPrefabs", &ObjectManager::objectPrefabs)
+  c.Field("objectPrefabs", &ObjectManager::objectPrefabs, AtLeast{1})
       .Field("pooledObjs", &ObjectManager::pooledObjs)
       .Operation("GetObject", &ObjectManager::GetObject)
       .Operation("Generate", &ObjectManager::Generate);

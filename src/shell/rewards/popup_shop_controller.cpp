@@ -8,6 +8,10 @@ void ItemFree::Describe(engine::Class<ItemFree>& c) {
   c.Field("itemObject", &ItemFree::itemObject).Field("Level", &ItemFree::Level);
 }
 
+void ItemFree::Check(const ItemFree& read, const engine::Value& map) {
+  CheckItemLevel(read.itemObject, read.Level, map, "itemObject", "Level");
+}
+
 void PopupShopConTroller::Describe(engine::Class<PopupShopConTroller>& c) {
   using Self = PopupShopConTroller;
   c.Field("uISelectedButttons", &Self::uISelectedButttons)
@@ -15,7 +19,7 @@ void PopupShopConTroller::Describe(engine::Class<PopupShopConTroller>& c) {
       .Field("ListBundle", &Self::ListBundle)
       .Field("ListTitan", &Self::ListTitan)
       .Field("ListFree", &Self::ListFree)
-      .Field("ListItemFrees", &Self::ListItemFrees)
+      .Field("ListItemFrees", &Self::ListItemFrees, engine::AtLeast{0, "ListItemLock"})
       .Field("ListItemLock", &Self::ListItemLock)
       .Operation("OnClickAllItem", &Self::OnClickAllItem)
       .Operation("OnClickBundle", &Self::OnClickBundle)

@@ -11,6 +11,7 @@ class UISelectedButtton;
 /// The level that one entry of the shop's Free tab offers.
 struct ItemFree {
   static void Describe(engine::Class<ItemFree>& c);
+  static void Check(const ItemFree& read, const engine::Value& map);
 
   ItemHandle itemObject;
   int Level = 0;

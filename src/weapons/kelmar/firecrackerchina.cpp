@@ -15,7 +15,9 @@ constexpr float kSecondsBetweenRockets = 0.1F;
 }  // namespace
 
 void firecrackerchina::Describe(Class<firecrackerchina>& c) {
-  c.Base<ActiveCannon>().Field("count", &firecrackerchina::count).Field("shotPoints", &firecrackerchina::shotPoints);
+  c.Base<ActiveCannon>()
+      .Field("count", &firecrackerchina::count)
+      .Field("shotPoints", &firecrackerchina::shotPoints, AtLeast{1});
 }
 
 Routine firecrackerchina::ShotProcess() {

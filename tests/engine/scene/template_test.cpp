@@ -1,5 +1,6 @@
 #include "engine/scene/template.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -31,10 +32,26 @@ struct Gear : Component {
 };
 struct Cog : Gear {};
 
+/// Lists that code would read by position.
+struct Route {
+  static void Describe(Class<Route>& c) { c.Field("stops", &Route::stops, AtLeast{1}); }
+  std::vector<int> stops;
+};
+struct Train : Component {
+  static void Describe(Class<Train>& c) {
+    c.Field("cars", &Train::cars, AtLeast{2}).Field("lamps", &Train::lamps, AtLeast{0, "cars"});
+    c.Field("route", &Train::route).Field("spares", &Train::spares, AtLeast{1});
+  }
+  std::vector<Ref<Gear>> cars;
+  std::vector<Ref<Object>> lamps;
+  Route route{{1}};
+  std::vector<float> spares{1};
+};
+
 /// A run of the engine alone, on content written by the test.
 class Templates : public testing::Test {
  protected:
-  Templates() { Classes().Add<Gear, Cog>(); }
+  Templates() { Classes().Add<Gear, Cog, Train>(); }
 
   void Write(const std::string& file, std::string_view json) {
     std::filesystem::create_directories((folder.Path() / file).parent_path());
@@ -126,6 +143,48 @@ TEST_F(Templates, AContentFileThatIsNotARegularFileIsNamedSo) {
         << odd.kind;
     ++number;
   }
+}
+
+TEST_F(Templates, AListThatCodeReadsByPositionIsRefusedWithoutTheEntriesItNeeds) {
+  Write("data/none.json", "null");
+  Write("templates/train.json", R"({"children": [
+      {"name": "a", "components": {"Gear": {}}}, {"name": "b", "components": {"Gear": {}}}, {"name": "c"}]})");
+  const auto trainWith = [](std::string_view fields) {
+    return fmt::format(R"({{"extends": "train", "components": {{"Train": {{{}}}}}}})", fields);
+  };
+  struct Case {
+    std::string json;
+    std::string complaint;  // after the file's name; the template's own where it names none
+  };
+  const Case cases[] = {
+      {trainWith(R"("cars": ["a"])"), "components.Train.cars: Train.cars needs 2 entries at least, and has 1"},
+      {trainWith(""), "components.Train: \"cars\" is missing: Train.cars needs 2 entries at least"},
+      {trainWith(R"("cars": ["a", null])"), "components.Train.cars[1]: entry 1 of Train.cars is empty"},
+      {trainWith(R"("cars": ["a", {"include": "none"}])"), "data/none.json: entry 1 of Train.cars is empty"},
+      {trainWith(R"("cars": ["a", "b", "a"], "lamps": ["c", "c"])"),
+       "components.Train.lamps: Train.lamps needs as many entries as cars has, 3, and has 2"},
+      {trainWith(R"("cars": ["a", "b"], "route": {"stops": []})"),
+       "components.Train.route.stops: Route.stops needs 1 entry at least, and has 0"},
+      {trainWith(R"("cars": ["a", "b"], "lamps": ["c", "c"], "spares": [])"),
+       "components.Train.spares: Train.spares needs 1 entry at least, and has 0"},
+  };
+  int number = 0;
+  for (const auto& [json, complaint] : cases) {
+    const std::string name = "train" + std::to_string(number++);
+    Write("templates/" + name + ".json", json);
+    const std::string message =
+        complaint.starts_with("data/") ? complaint : "templates/" + name + ".json: " + complaint;
+    EXPECT_THAT([&] { Make(name); }, ThrowsMessage<DataError>(HasSubstr(message))) << json;
+    EXPECT_EQ(ObjectCount(), 0) << json;
+  }
+
+  // A default that has the entries needs none in content, and a clone is not read again as content is.
+  Write("templates/whole.json", trainWith(R"("cars": ["a", "b"], "lamps": ["c", "c"])"));
+  const auto train = Make("whole")->Get<Train>();
+  ASSERT_TRUE(train);
+  EXPECT_EQ(train->lamps.size(), 2U);
+  train->spares.clear();
+  EXPECT_TRUE(Clone(train->object(), {}, 0)->Get<Train>());
 }
 
 }  // namespace
