@@ -17,6 +17,8 @@ class LaserGun : public SetWeapon {
   static void Describe(engine::Class<LaserGun>& c);
 
   void Shoot() override;
+  /// Outside aimed fire too it flashes its beam, never a projectile: the laser cuts however it is fired.
+  void SingleShoot() override { this->Run(Shot()); }
   body::DamageBranch Branch() const override { return body::DamageBranch::kLaser; }
 
   engine::Ref<engine::LineRenderer> lineRenderer;
@@ -33,12 +35,13 @@ class LaserGun : public SetWeapon {
 }  // namespace weapons
 
 namespace Plovik {
-class LaserGun : public weapons::LaserGun<RangedWeapon> {
- public:
-  void SingleShoot() override { Run(Shot()); }
-};
+class LaserGun : public weapons::LaserGun<RangedWeapon> {};
 }  // namespace Plovik
 
 namespace Kelmar {
-class LaserGun : public weapons::LaserGun<RangedWeapon> {};
+class LaserGun : public weapons::LaserGun<RangedWeapon> {
+ protected:
+  /// The touch that takes it fires the beam, where other guns fire their `bullet`.
+  void FirstShoot() override;
+};
 }  // namespace Kelmar

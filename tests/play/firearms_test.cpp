@@ -261,6 +261,36 @@ TEST_P(Firearms, TheLaserTakesALimbOffEachOfThreeRagdolls) {
   EXPECT_FALSE(beam->IsEnabled());
 }
 
+// Fired by a touch on the gun or by a ragdoll that holds it, the laser cuts as surely as in aimed fire: a hinge goes at
+// once, and a Kelmar limb that it cut loose is gone a second later, while a Plovik one stays lying about.
+TEST_P(Firearms, TheLaserCutsWhenTouchedOrFiredByARagdoll) {
+  const bool kelmar = GetParam() == kKelmar;
+  for (const bool touch : {true, false}) {
+    SCOPED_TRACE(touch ? "a touch on the gun" : "a ragdoll's trigger");
+    Range game(GetParam());
+    const auto gun = game.Place("Laser Gun", kHand)->Get<weapons::RangedWeapon>();
+    const auto ragdoll = game.AddRagdoll(kChest.x);
+    game.Wait(1.2F);  // The gun comes to rest on the floor, its beam along it.
+    const size_t hinges = ragdoll->GetAllInTree<HingeJoint>().size();
+    const size_t limbs = ragdoll->GetAllInTree<body::Limb>().size();
+    controls::ClearSelectedItem();
+    if (!touch) {
+      gun->SingleShoot();
+    } else if (kelmar) {
+      game.Down(0, game.Screen(gun->Position()));
+    } else {
+      game.TapAt(gun->Position());
+    }
+    game.RunFrames(1);
+    EXPECT_LT(ragdoll->GetAllInTree<HingeJoint>().size(), hinges);
+
+    game.Wait(0.85F);
+    EXPECT_EQ(ragdoll->GetAllInTree<body::Limb>().size(), limbs);
+    game.Wait(0.25F);
+    EXPECT_EQ(ragdoll->GetAllInTree<body::Limb>().size() < limbs, kelmar);
+  }
+}
+
 TEST_P(Firearms, AnArrowLoosedByABowLetGoInMidDrawSticksAndMovesWithItsLimb) {
   Range game(GetParam());
   const auto bow = game.Take("Bow");

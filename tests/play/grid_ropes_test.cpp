@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "body/grid/body_path.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "fighters/grid/ragdoll_controller.h"
@@ -82,6 +85,35 @@ TEST_F(GridRopes, AWireCarriesADummyAndItsPinCanBeDragged) {
   ASSERT_TRUE(rope);
   EXPECT_GT(pin->Position().y, 0.5F);
   EXPECT_GT(head->Position().y, -1.5F);
+}
+
+// A steel rope from high on the left wall to the far corner of the floor is longer than the room is wide. A dummy
+// shoved down into the corner along its reach, as a blast can do, would rest inside the wall, held there by the rope
+// and hidden by the plating, unless the room lays it back.
+TEST_F(GridRopes, ADummyThatASteelRopeHoldsInAWallIsLaidBackInSight) {
+  room.Edit();  // So that it hangs where it was put while the rope is tied.
+  const auto walker = room.AddWalker({-7.3F, 2.6F});
+  room.RunFrames(2);
+  const auto head = walker->GetInTree<BodyPath>()->GetHead();
+  const auto rope = Tie("Steel", head->Position(), {7.85F, -4.15F});
+  ASSERT_TRUE(rope);
+  const Vec2 pin = FindFirst<DragablePinRoom>()->Position();
+  const float reach = Distance(head->Position(), pin);
+  ASSERT_GT(reach, 2 * GridRoom::kWall + 0.5F);
+  room.TapAt({-5, 0});
+  room.Play();
+  room.Wait(2);
+
+  // Where the rope holds its head once it lies on the floor: a unit inside the wall.
+  constexpr float kHeadOnFloor = GridRoom::kFloor + 0.15F;
+  const Vec2 corner{pin.x - std::sqrt(reach * reach - (pin.y - kHeadOnFloor) * (pin.y - kHeadOnFloor)), kHeadOnFloor};
+  ASSERT_LT(corner.x, -GridRoom::kWall - 0.9F);
+  walker->object().Translate(corner - head->Position());
+  room.Wait(3);
+  ASSERT_TRUE(rope);
+  for (const auto& limb : walker->object().GetAllInTree<BodyPath>()) {
+    EXPECT_GT(limb->Get<Collider>()->Bounds().max.x, -GridRoom::kWall) << limb->object().name << " lies in the wall";
+  }
 }
 
 TEST_F(GridRopes, ASnapOrALostEndTakesTheStartBodyButARemovedPinDoesNot) {

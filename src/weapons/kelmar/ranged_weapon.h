@@ -4,7 +4,8 @@
 
 namespace Kelmar {
 
-/// A Kelmar firearm: it goes off once when a finger takes it. Held by a ragdoll, every kind fires its plain `bullet`.
+/// A Kelmar firearm: it goes off once when a finger takes it. Held by a ragdoll, every kind but the laser fires its
+/// plain `bullet`.
 class RangedWeapon : public weapons::RangedWeapon {
  public:
   static void Describe(engine::Class<RangedWeapon>& c);
