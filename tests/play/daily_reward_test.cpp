@@ -161,6 +161,21 @@ TEST(DailyReward, ADamagedRecordNeverOffersAgainAClaimMadeTodayNorLosesOne) {
   }
 }
 
+TEST(DailyReward, WhenNoRecordTellsWhatWasClaimedNothingIsFreeUntilTheNextDay) {
+  const TemporaryFolder saves;
+  {
+    Visit game(saves, {2026, 2, 10});
+    game.Press("Claim1");
+    for (const char* key : {"DayTake", "DayPlay", "Item_KM_Active"}) prefs::SetRaw(key, Value(-1));
+  }
+  {
+    Visit game(saves, {2026, 2, 10});
+    EXPECT_THAT(game.Offers(), ElementsAre("Video1"));
+  }
+  Visit game(saves, {2026, 2, 11});
+  EXPECT_THAT(game.Offers(), ElementsAre("Claim1"));
+}
+
 TEST(DailyReward, VideosRunAheadOfTheDaysUpToTheSeventh) {
   const TemporaryFolder saves;
   {

@@ -60,9 +60,9 @@ void PopupDailyController::ReadClaims() {
   int next = taken.value_or(advances.value_or(0));
   if (!taken && !advances && (prefs::Has(kNextSlotKey) || prefs::Has(kAdvancesKey))) {
     // Each claim also grants one Kelmar item, but that does not tell whether today's free claim was one of them: none
-    // is free until the next day.
+    // is free until the next day, not even the first slot when the gifts are lost too (no slot has the number kDays).
     next = std::min(UpgradeDataManager::DailyKelmarGrants(), kDays);
-    if (next > 0) prefs::SetInt(kFreeSlotKey, next - 1);
+    prefs::SetInt(kFreeSlotKey, next > 0 ? next - 1 : kDays);
   }
   if (!taken) SetRewarded(next);
   if (!advances) prefs::SetInt(kAdvancesKey, next);
