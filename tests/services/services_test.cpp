@@ -208,9 +208,7 @@ TEST(EventJournal, StaysBoundedAndKeepsTheNewestLines) {
 
 TEST(EventJournal, WritesOnlyToARegularFileAndNamesWhatElseStandsThere) {
   namespace fs = std::filesystem;
-  std::vector<OddFile> odd = OddFiles();
-  odd.push_back({"link to a file", [](const fs::path& at) { fs::create_symlink("elsewhere", at); }, false});
-  for (const auto& [kind, make, leadsNowhere] : odd) {
+  for (const auto& [kind, make, leadsNowhere] : OddFilesToWrite()) {
     SCOPED_TRACE(kind);
     const TemporaryFolder folder;
     const fs::path file = folder.Path() / EventJournal::kFileName;

@@ -27,6 +27,15 @@ inline const std::vector<OddFile>& OddFiles() {
   return odd;
 }
 
+/// For a place that writes: the odd files, and a link to a regular file "elsewhere" beside it, which must be left
+/// alone.
+inline std::vector<OddFile> OddFilesToWrite() {
+  std::vector<OddFile> odd = OddFiles();
+  odd.push_back({"link to a file",
+                 [](const std::filesystem::path& at) { std::filesystem::create_symlink("elsewhere", at); }, false});
+  return odd;
+}
+
 /// What a reader names an odd file with.
 inline const char* ReadProblem(const OddFile& odd) {
   return odd.leadsNowhere ? "cannot be read" : "not a regular file";

@@ -321,9 +321,7 @@ TEST_F(DrawingTest, BadFilesAreNamed) {
 
 TEST_F(DrawingTest, AShotIsWrittenOnlyToARegularFile) {
   namespace fs = std::filesystem;
-  std::vector<OddFile> odd = OddFiles();
-  odd.push_back({"link to a file", [](const fs::path& at) { fs::create_symlink("elsewhere", at); }, false});
-  for (const auto& [kind, make, leadsNowhere] : odd) {
+  for (const auto& [kind, make, leadsNowhere] : OddFilesToWrite()) {
     SCOPED_TRACE(kind);
     const harness::TemporaryFolder folder;
     const fs::path file = folder.Path() / "shot.png";
