@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/internal/body.h"
@@ -15,6 +16,10 @@ namespace {
 using physics::Body;
 using physics::Shape;
 using physics::Space;
+
+/// How deep in a wall the centre of a body that the wall stops may be, as a part of its half-thickness there: a thin
+/// limb held that deep still shows over a third of its width, and reads as pressed against the wall, not sunk in it.
+constexpr float kDeepestShare = 0.25F;
 
 struct Wall {
   Collider& collider;
@@ -64,11 +69,30 @@ void BringBack(Body& body, const Wall& wall, bool passes) {
   body.component.SetVelocity(velocity - wall.inward * std::min(Dot(velocity, wall.inward), 0.0F));
 }
 
-/// A body that the wall would stop is brought back once its centre lies deeper than the slack. One that passes through
-/// may wait inside, as an item does in its hatch, but not be carried in by a step: it would be lost to sight.
-void KeepIn(Body& body, const Wall& wall, bool beyondSlack) {
+/// Half the extent, across the wall's face, of the shapes of the body that the wall stops.
+float HalfThicknessAgainst(const Body& body, const Wall& wall) {
+  float nearest = std::numeric_limits<float>::max();
+  float farthest = std::numeric_limits<float>::lowest();
+  for (const Shape* shape : body.shapes) {
+    if (!Meets(*shape, wall)) continue;
+    const Rect bounds = shape->collider.Bounds();
+    for (const Vec2 corner : {bounds.min, bounds.max}) {
+      nearest = std::min(nearest, wall.DepthOf(corner));
+      farthest = std::max(farthest, wall.DepthOf(corner));
+    }
+  }
+  return (farthest - nearest) / 2;
+}
+
+/// A body that the wall would stop is brought back once its centre lies deeper than the slack, or than a part of its
+/// own half-thickness, so that even a thin limb stays partly in sight. One that passes through may wait inside,
+/// as an item does in its hatch, but not be carried in by a step: it would be lost to sight.
+void KeepIn(Body& body, const Wall& wall, float depth, float slack) {
   const bool passes = std::ranges::none_of(body.shapes, [&wall](const Shape* shape) { return Meets(*shape, wall); });
-  if (passes ? Dot(body.stepMove, wall.inward) >= 0 || IsTethered(body) : !beyondSlack) return;
+  if (passes ? Dot(body.stepMove, wall.inward) >= 0 || IsTethered(body)
+             : depth <= std::min(slack, kDeepestShare * HalfThicknessAgainst(body, wall))) {
+    return;
+  }
   BringBack(body, wall, passes);
 }
 
@@ -103,7 +127,7 @@ void Enclosure::OnStep() {
     const Vec2 center = physics::FromBox(body->solver->GetWorldCenter());
     for (const Wall& wall : walls) {
       const float depth = wall.DepthOf(center);
-      if (depth > 0) KeepIn(*body, wall, depth > slack);
+      if (depth > 0) KeepIn(*body, wall, depth, slack);
     }
   }
 }

@@ -18,7 +18,8 @@ class Enclosure final : public Component {
   Ref<Collider> right;
   Ref<Collider> floor;
   Ref<Collider> ceiling;
-  /// How deep in a wall the centre of a body that the wall stops may be.
+  /// How deep in a wall the centre of a body that the wall stops may be; a thin body may go less deep, keeping part of
+  /// itself in sight.
   float slack = 0.5F;
 
   /// Moves a whole tree by just as much as brings its solid colliders out of the walls, so that its joints stay at

@@ -63,5 +63,38 @@ TEST_F(Enclosures, LetWhatPassesThroughWaitInAWallButNotBeCarriedIntoOne) {
   EXPECT_LT(hanging->Position().y, pin.y + 0.05F);
 }
 
+// Held in the left wall by a rod to a pin in the room. Within the slack, a thin body deeper than a part of its own
+// half-thickness would be wholly or mostly behind the wall, so it is laid back.
+TEST_F(Enclosures, LayBackWhatAWallHoldsOnlyOnceItWouldBeMostlyOutOfSight) {
+  struct Case {
+    const char* name;
+    Vec2 size;
+    float held;
+    bool laidBack;
+  };
+  for (const Case each : {Case{"a thin limb", {0.2F, 1}, 0.3F, true},
+                          {"a small box", {1, 1}, 0.2F, true},
+                          {"a limb no deeper than its share", {0.4F, 1}, 0.03F, false}}) {
+    SCOPED_TRACE(each.name);
+    const auto room = EncloseRoom();
+    const float face = room->left->Bounds().max.x;
+    const auto body = Floater({face - each.held, 5}, each.size);
+    const auto rod = body->object().Add<DistanceJoint>();
+    rod->SetConnectedAnchor({5, 5});
+    game.Wait(1);
+
+    const Rect bounds = body->object().Get<Collider>()->Bounds();
+    const float inSight = bounds.max.x - face;
+    if (each.laidBack) {
+      EXPECT_GT(inSight, each.size.x * 0.99F) << "it lies against the wall";
+    } else {
+      EXPECT_NEAR(body->Position().x, face - each.held, 0.05F) << "the rod holds it where it was";
+    }
+    room->object().Destroy();
+    body->object().Destroy();
+    game.RunFrames(1);
+  }
+}
+
 }  // namespace
 }  // namespace physics_test
