@@ -13,31 +13,31 @@ namespace {
 // A rod from a dummy's thigh to a point across the room holds the thigh a little way inside the left wall, as a steel
 // rope does once a blast has shoved the dummy along its reach. Within the slack, but a thigh is so thin that it would
 // rest wholly behind the wall: the room lays it back, partly in sight.
-TEST(RoomWalls, LayBackAThighThatARodHoldsInTheLeftWallPartlyInSight) {
+void HoldTheThighInTheLeftWall(TestGame& game, const Ref<Object>& dummy) {
   constexpr float kHeld = 0.3F;
-  for (const bool grid : {true, false}) {
-    SCOPED_TRACE(grid ? "the grid room" : "Plovik's room");
-    std::unique_ptr<TestGame> game;
-    Ref<Object> dummy;
-    if (grid) {
-      auto room = std::make_unique<GridRoom>();
-      dummy = &room->AddWalker({-6.5F, -3.4F})->object();
-      game = std::move(room);
-    } else {
-      game = std::make_unique<Sandbox>(kPlovik);
-      dummy = Stand(*game, "plovik/ragdolls/dummy", -16);
-    }
-    game->Wait(1);
-    const auto thigh = dummy->Descendant("ThighLeft")->Get<Collider>();
-    const float face = FindFirst<Enclosure>()->left->Bounds().max.x;
-    const float width = thigh->Bounds().Size().x;
-    ASSERT_LT(width / 2, kHeld) << "it stands upright";
+  game.Wait(1);
+  const auto thigh = dummy->Descendant("ThighLeft")->Get<Collider>();
+  const float face = FindFirst<Enclosure>()->left->Bounds().max.x;
+  const float width = thigh->Bounds().Size().x;
+  ASSERT_LT(width / 2, kHeld) << "it stands upright";
 
-    dummy->Translate({face - kHeld - thigh->Bounds().Center().x, 0});
-    thigh->object().Add<DistanceJoint>()->SetConnectedAnchor(thigh->Bounds().Center() + Vec2{12, 0});
-    game->Wait(2);
-    ASSERT_TRUE(thigh->object().Get<DistanceJoint>());
-    EXPECT_GT(thigh->Bounds().max.x - face, width / 3);
+  dummy->Translate({face - kHeld - thigh->Bounds().Center().x, 0});
+  thigh->object().Add<DistanceJoint>()->SetConnectedAnchor(thigh->Bounds().Center() + Vec2{12, 0});
+  game.Wait(2);
+  ASSERT_TRUE(thigh->object().Get<DistanceJoint>());
+  EXPECT_GT(thigh->Bounds().max.x - face, width / 3);
+}
+
+TEST(RoomWalls, LayBackAThighThatARodHoldsInTheLeftWallPartlyInSight) {
+  {
+    SCOPED_TRACE("the grid room");
+    GridRoom room;
+    HoldTheThighInTheLeftWall(room, &room.AddWalker({-6.5F, -3.4F})->object());
+  }
+  {
+    SCOPED_TRACE("Plovik's room");
+    Sandbox plovik(kPlovik);
+    HoldTheThighInTheLeftWall(plovik, Stand(plovik, "plovik/ragdolls/dummy", -16));
   }
 }
 
