@@ -2,7 +2,6 @@
 
 #include "body/breakable.h"
 #include "body/limb.h"
-#include "controls/item_bar.h"
 #include "creatures/plovik/animal_body.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particle_emitter.h"
@@ -65,14 +64,3 @@ template class LaserGun<Plovik::RangedWeapon>;
 template class LaserGun<Kelmar::RangedWeapon>;
 
 }  // namespace weapons
-
-namespace Kelmar {
-
-void LaserGun::FirstShoot() {
-  controls::ClearSelectedItem();
-  AnimateShot();
-  EjectCasing();
-  Run(Shot());
-}
-
-}  // namespace Kelmar

@@ -42,6 +42,6 @@ namespace Kelmar {
 class LaserGun : public weapons::LaserGun<RangedWeapon> {
  protected:
   /// The touch that takes it fires the beam, where other guns fire their `bullet`.
-  void FirstShoot() override;
+  void FireFirstShot() override { Run(Shot()); }
 };
 }  // namespace Kelmar

@@ -50,7 +50,7 @@ void RangedWeapon::FirstShoot() {
   controls::ClearSelectedItem();
   AnimateShot();
   EjectCasing();
-  FireUnaimed();
+  FireFirstShot();
 }
 
 void RangedWeapon::FireBullet() {

@@ -23,6 +23,8 @@ class RangedWeapon : public weapons::RangedWeapon {
  protected:
   /// The shot of the touch that takes it. `StopShoot` follows when that finger lifts.
   virtual void FirstShoot();
+  /// What that shot fires, after the item bar's choice is cleared and the gun kicks: by default its plain `bullet`.
+  virtual void FireFirstShot() { FireUnaimed(); }
   /// Flash, projectile, recoil and sound.
   void FireBullet();
   /// Looses an arrow, which vanishes after `destroyTime` seconds.
