@@ -1,11 +1,14 @@
 #include <array>
+#include <set>
 
 #include "engine/storage/preferences.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "gridsandbox/screens/item_update_element.h"
+#include "shell/widgets/scroll_rect_nested.h"
 #include "support/grid_room.h"
 #include "support/writing.h"
 
@@ -177,6 +180,87 @@ TEST(GridLayout, ThePauseHintLiesClearOfTheBanner) {
     EXPECT_FALSE(panel.Overlaps(strip)) << Show(panel) << " under " << Show(strip);
     EXPECT_TRUE(Inside(panel, {{}, screen})) << Show(panel);
     EXPECT_TRUE(Inside(WritingOnScreen(*hint->GetInTree<ui::Text>()), panel));
+  }
+}
+
+/// The shapes of screen that the Upgrade Centre pages across: 16:9, 4:3 at two sizes, 16:10 and 20:9.
+constexpr std::array kCentreScreens{Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1920, 1200}, Vec2{2400, 1080},
+                                    Vec2{800, 600}};
+/// Pages that the arrows may take at most: one for each panel.
+constexpr int kMostPages = 6;
+/// Seconds that a page's slide takes, and a little more.
+constexpr float kSlide = 0.6F;
+/// Normalized positions of the pages' view closer than this are one page.
+constexpr float kSamePage = 1e-4F;
+
+/// Whether all the letters of a text lie within what the screen shows of it.
+bool IsWhole(const ui::Writing& shown) { return shown.source && Inside(WritingOnScreen(*shown.source), shown.rect); }
+
+TEST(GridLayout, TheCentresArrowsShowEveryPanelWholeAndTheHintsStayClearOfTheBanner) {
+  for (const Vec2 screen : kCentreScreens) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    GridRoom room({.screenSize = screen});
+    room.Edit();
+    room.Play();  // which brings the banner up
+    room.Press("Upgrades");
+    const Ref<ui::ScrollView> pages = FindObject("Pages")->Get<ui::ScrollView>();
+    ASSERT_TRUE(FindObject("HouseBanner") && FindObject("HouseBanner")->IsActive());
+
+    std::set<const ui::Text*> whole;
+    const auto look = [&] {
+      const std::vector<ui::Writing> writing = room.Writing();
+      for (const ui::Writing& shown : writing) {
+        if (!shown.covered && IsWhole(shown)) whole.insert(shown.source.get());
+      }
+      return writing;
+    };
+    // A page shows each panel whole or not at all; within a panel, its cards are shown by scrolling its list.
+    const auto lookAtPage = [&] {
+      const Rect view = ui::PlacementOf(pages->object()).ScreenRect();
+      for (const Object* panel : pages->content->object().Children()) {
+        const Rect rect = ui::PlacementOf(*panel).ScreenRect();
+        const Rect inner{rect.min + Vec2{kSlack, kSlack}, rect.max - Vec2{kSlack, kSlack}};
+        EXPECT_TRUE(Inside(rect, view) || !inner.Overlaps(view)) << panel->name << " at " << Show(rect);
+      }
+      // Whatever the page, the footer's hints are read whole beside the banner.
+      const std::vector<ui::Writing> writing = look();
+      for (const char* hint : {"blastHint", "starHint"}) {
+        const Ref<ui::Text> text = FindObject(hint)->Get<ui::Text>();
+        const auto shown = std::ranges::find(writing, text, &ui::Writing::source);
+        ASSERT_NE(shown, writing.end()) << hint;
+        EXPECT_FALSE(shown->covered) << text->text << " at " << Show(shown->rect);
+        EXPECT_TRUE(IsWhole(*shown)) << text->text << " at " << Show(shown->rect);
+      }
+      for (const Ref<ScrollRectNested>& list : pages->object().GetAllInTree<ScrollRectNested>()) {
+        for (const Ref<ItemUpdateElement>& card : list->object().GetAllInTree<ItemUpdateElement>()) {
+          list->ScrollTo(&card->object());
+          look();
+        }
+        list->SetNormalizedPosition({0, 1});
+      }
+    };
+    std::vector<float> stops{pages->NormalizedPosition().x};
+    lookAtPage();
+    while (stops.back() < 1 - kSamePage && std::ssize(stops) < kMostPages) {
+      room.Press("NextPage");
+      room.Wait(kSlide);
+      stops.push_back(pages->NormalizedPosition().x);
+      lookAtPage();
+    }
+    EXPECT_FLOAT_EQ(stops.back(), 1);
+    // Back the same way, page by page.
+    for (auto stop = stops.rbegin() + 1; stop != stops.rend(); ++stop) {
+      room.Press("PreviousPage");
+      room.Wait(kSlide);
+      EXPECT_NEAR(pages->NormalizedPosition().x, *stop, kSamePage);
+    }
+
+    for (const Object* panel : pages->content->object().Children()) {
+      for (const Ref<ui::Text>& text : panel->GetAllInTree<ui::Text>()) {
+        if (!text->object().IsActive() || text->PlainText().empty()) continue;
+        EXPECT_TRUE(whole.contains(text.get())) << text->PlainText() << " in " << text->object().Path();
+      }
+    }
   }
 }
 
