@@ -26,19 +26,21 @@ constexpr float kRegularsGap = 30;
 services::RemoteConfig& Remote() { return *services::Get().remoteConfig; }
 
 /// The value never shows in the warning: it is named by its key alone, as the values of the settings file are.
-void WarnOfUnusable(std::string_view key, std::string_view wanted) {
-  LogWarning(fmt::format("The remote value \"{}\" is not {}; using the default", key, wanted));
+void WarnOfUnusable(std::string_view key, std::string_view fault) {
+  LogWarning(fmt::format("The remote value \"{}\" {}; using the default", key, fault));
 }
 
 /// The key's value when it is one of the whole numbers that it may be. Empty counts as not given.
 std::optional<float> Seconds(const services::RemoteNumberKey& key) {
   const std::string text = Remote().Text(key.name);
   if (text.empty()) return std::nullopt;
-  const auto number = shell::WholeNumber(text);
+  const shell::WholeNumberText read = shell::ReadWholeNumber(text);
+  const auto& number = read.number;
   if (number && *number >= key.least && *number <= key.most) return static_cast<float>(*number);
-  WarnOfUnusable(key.name, key.most == services::remote::kNoLimit
-                               ? fmt::format("a whole number from {} up", key.least)
-                               : fmt::format("a whole number from {} to {}", key.least, key.most));
+  WarnOfUnusable(key.name, read.tooLarge ? "is too large"
+                           : key.most == services::remote::kNoLimit
+                               ? fmt::format("is not a whole number from {} up", key.least)
+                               : fmt::format("is not a whole number from {} to {}", key.least, key.most));
   return std::nullopt;
 }
 
@@ -48,7 +50,7 @@ bool IsOn(std::string_view key) {
   if (text.empty()) return false;
   constexpr std::array<std::string_view, 4> kTruthValues = {"true", "false", "1", "0"};
   if (std::ranges::find(kTruthValues, text) == kTruthValues.end()) {
-    WarnOfUnusable(key, "true or false");
+    WarnOfUnusable(key, "is not true or false");
     return false;
   }
   return Remote().Flag(key);

@@ -25,6 +25,11 @@ bool IsDate(int number) {
 
 }  // namespace
 
+bool NoDateSaved(std::string_view key) {
+  const Value date = prefs::GetRaw(key);
+  return date.IsNull() || (date.IsNumber() && date.AsDouble() == 0);
+}
+
 std::optional<int> SavedDate(std::string_view key) {
   const auto number = prefs::GetIntWithin(key, 0, std::numeric_limits<int>::max(), kWholeDate);
   if (!number || *number == 0) return std::nullopt;
@@ -42,12 +47,16 @@ bool CountNewDay(std::string_view dayKey, std::string_view dateKey) {
   const std::optional<int> countedDate = SavedDate(dateKey);
   // An older build moves the day of the month on, always to one from 1 to 31, and leaves the whole date behind.
   const bool dateHolds = countedDate && (countedDay == 0 || *countedDate % kDayDigits == countedDay);
+  // With neither the counted day nor the daily reward's last advance to go by, today may have been counted already: it
+  // is taken as counted, and the next day is the first to count.
+  bool unknown = false;
   if (!dateHolds) {
     const std::optional<int> lastAdvance = SavedDate(kRewardDateKey);
     if (lastAdvance && todayNumber < *lastAdvance) return false;
+    unknown = countedDay == 0 && !lastAdvance && !NoDateSaved(kRewardDateKey);
   }
-  const bool isNew = dateHolds ? *countedDate < todayNumber : countedDay != today.day;
-  if (isNew) prefs::SetInt(dayKey, today.day);
+  const bool isNew = !unknown && (dateHolds ? *countedDate < todayNumber : countedDay != today.day);
+  if (isNew || unknown) prefs::SetInt(dayKey, today.day);
   if (isNew || !dateHolds) prefs::SetInt(dateKey, todayNumber);
   return isNew;
 }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "controls/settings_screen.h"
 #include "engine/audio/mixer.h"
@@ -51,6 +53,47 @@ TEST(ClickSounds, EachPressClicksOnceInTheButtonsGroup) {
   game.Load(kGridRoom);
   game.RunFrames(2);
   ExpectOneClick(game, "Dummy");
+}
+
+TEST(ClickSounds, TheShellsAndTheCarModesButtonsClickOnEveryScreen) {
+  struct Case {
+    std::optional<TestScene> scene;  // none: a launch, up to its first screen
+    std::vector<std::string> reach;  // pressed first, each in its own frames
+    std::string button;
+  };
+  const Case cases[] = {
+      // The pause screen, where game time stands still.
+      {kCarCourse, {"Pause"}, "Resume"},
+      {kCarCourse, {"Pause"}, "Restart"},
+      {kCarCourse, {"Pause"}, "Quit"},
+      // Closes whose action closes the screen of the button.
+      {kCarMenu, {"Motorcycle"}, "Close"},
+      {kCarMenu, {"Motorcycle"}, "Buy"},
+      {kGridRoom, {}, "Close"},  // of the new character
+      {kStart, {"Settings"}, "Close"},
+      {kStart, {"Rate"}, "Close"},
+      {kStart, {"Shop"}, "Close"},
+      {std::nullopt, {"CloseAd"}, "Close"},  // of the daily reward
+      // The grid room's own cells.
+      {kGridRoom, {"Close"}, "Watch for Disco Dummy"},
+      {kGridRoom, {"Close", "Upgrades"}, "Buy Acid Gun"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    TestGame game{harness::GameOptions{}};
+    prefs::SetInt("HAS_SHOW_TUTORIAL", 1);
+    if (c.scene) game.Load(*c.scene);
+    game.Wait(2.2F);
+    for (const std::string& control : c.reach) {
+      game.Press(control);
+      game.Wait(1);
+    }
+    const size_t before = PlayedSounds().size();
+    game.Press(c.button);
+    EXPECT_EQ(std::count_if(PlayedSounds().begin() + static_cast<std::ptrdiff_t>(before), PlayedSounds().end(),
+                            [](const PlayedSound& sound) { return sound.name == kClick; }),
+              1);
+  }
 }
 
 }  // namespace

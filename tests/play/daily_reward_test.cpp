@@ -100,6 +100,11 @@ TEST(DailyReward, DamagedDayRecordsAreNamedAndGiveNoSecondFreeClaimNorMissANewDa
        "DayTake"},
       // A save from before whole dates, opened with the clock put back.
       {R"({"DaySave": 20260125, "DayPlay": 1, "DayTake": 1, "today": 25})", {2026, 1, 20}, "Video2", nullptr},
+      // The same, the free claim of the day taken and the day of the month damaged since.
+      {R"({"DaySave": 20260115, "DayPlay": 3, "DayTake": 3, "dayPlayTotal": 2, "today": "x"})",
+       {2026, 1, 15},
+       "Video4",
+       "today"},
   };
   for (const auto& [stored, date, offer, named] : visits) {
     const TemporaryFolder saves;
@@ -133,6 +138,18 @@ TEST(DailyReward, ADamagedRecordNeverOffersAgainAClaimMadeTodayNorLosesOne) {
       {{"DayTake", text}, {"DayPlay", 8}},
       // Only the Kelmar gifts tell how far the claims have gone.
       {{"DayTake", -1}, {"DayPlay", text}, {"dayPlayTotal", text}, {"DaySave", text}},
+      {{"DayTake", {}}, {"DayPlay", {}}},
+      // The claim's date tells that the day was counted.
+      {{"today", text}, {"todayDate", {}}},
+      {{"today", {}}, {"todayDate", {}}},
+      {{"today", -1}, {"todayDate", text}},
+      // Nothing tells when the day was counted.
+      {{"DayTake", -1},
+       {"DayPlay", text},
+       {"dayPlayTotal", text},
+       {"DaySave", text},
+       {"today", text},
+       {"todayDate", text}},
   };
   for (const auto& damage : damages) {
     std::string damaged;

@@ -136,6 +136,10 @@ TEST(ServiceSettings, WhatIsPassedOverIsNamedWithoutItsValueAndTheDefaultKept) {
       {R"({"remote": {"open_loading_time": -3}})", R"("open_loading_time" is not)", "-3"},
       {R"({"remote": {"show_interstitial_ads_interval": 0}})", R"("show_interstitial_ads_interval" is not)", nullptr},
       {R"({"remote": {"show_interstitial_ads_auto": -735}})", R"("show_interstitial_ads_auto" is not)", "735"},
+      {R"({"remote": {"show_interstitial_ads_interval": 99999999999}})",
+       R"("show_interstitial_ads_interval" is too large)", "99999999999"},
+      {R"({"remote": {"open_loading_time": "-99999999999"}})", R"("open_loading_time" is not a whole number)",
+       "99999999999"},
       {R"({"remote": {"in_game_native_enabled": "yes735"}})", R"("in_game_native_enabled" is not)", "yes735"},
       {R"({"remote": {"in_game_ads_enabled": 2.5}})", R"("in_game_ads_enabled" is not)", "2.5"},
       // The last value of a key given twice counts.

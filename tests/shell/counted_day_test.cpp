@@ -106,4 +106,19 @@ TEST(CountedDay, ADamagedRecordIsNamedAndReadAsAbsent) {
   }
 }
 
+TEST(CountedDay, WhenNothingTellsWhetherTodayWasCountedTheNextDayIsTheFirstToCount) {
+  const TemporaryFolder saves;
+  const Value damaged("x");
+  {
+    const Launch game(saves, {2026, 1, 15});
+    prefs::SetRaw(kDay, damaged);
+    prefs::SetRaw(kDate, damaged);
+    prefs::SetRaw(shell::kRewardDateKey, damaged);
+    EXPECT_FALSE(shell::CountNewDay(kDay, kDate));
+    EXPECT_TRUE(StoredAs({2026, 1, 15}));
+  }
+  const Launch game(saves, {2026, 1, 16});
+  EXPECT_TRUE(shell::CountNewDay(kDay, kDate));
+}
+
 }  // namespace

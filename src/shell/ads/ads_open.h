@@ -17,6 +17,8 @@ class AdsOpen : public shell::MediatedAd {
   engine::Event<> OnAppOpenAdsClosed;
   /// The next resume is the one from an interstitial or a rewarded view, which is no return to the game.
   bool ingameAdsShowing = false;
-  /// Shows one at the next pause or resume, whatever its cause.
+  /// When the player next leaves the game or comes back to it, shows one if one is ready, and then clears this, or else
+  /// loads one: even on the return that follows an interstitial or a rewarded view. A card's close, which only takes a
+  /// cover off the game, is neither, and leaves this alone.
   bool FoeceAdsShowing = false;
 };

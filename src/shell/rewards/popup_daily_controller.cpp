@@ -58,25 +58,27 @@ void PopupDailyController::ReadClaims() {
   const std::optional<int> advances = prefs::GetIntWithin(kAdvancesKey, 0, kDays, DaysCounted());
   // Each claim moves both on by one, so either tells the other.
   int next = taken.value_or(advances.value_or(0));
-  if (!taken && !advances && (prefs::Has(kNextSlotKey) || prefs::Has(kAdvancesKey))) {
+  // Both lost, whether damaged or missing; with neither saved and no gift granted, this is a first opening.
+  const int gifts = UpgradeDataManager::DailyKelmarGrants();
+  if (!taken && !advances && (prefs::Has(kNextSlotKey) || prefs::Has(kAdvancesKey) || gifts > 0)) {
     // Each claim also grants one Kelmar item, but that does not tell whether today's free claim was one of them: none
     // is free until the next day, not even the first slot when the gifts are lost too (no slot has the number kDays).
-    next = std::min(UpgradeDataManager::DailyKelmarGrants(), kDays);
+    next = std::min(gifts, kDays);
     prefs::SetInt(kFreeSlotKey, next > 0 ? next - 1 : kDays);
   }
   if (!taken) SetRewarded(next);
   if (!advances) prefs::SetInt(kAdvancesKey, next);
   // Only a date that is absent, or 0, is a first opening; a damaged one is no reason to start again.
-  const Value date = prefs::GetRaw(shell::kRewardDateKey);
-  if (date.IsNull() || (date.IsNumber() && date.AsDouble() == 0)) {
-    prefs::SetInt(shell::kRewardDateKey, DateTimeToInt(Today()));
-  }
+  if (shell::NoDateSaved(shell::kRewardDateKey)) prefs::SetInt(shell::kRewardDateKey, DateTimeToInt(Today()));
   prefs::Save();
 }
 
 void PopupDailyController::CountDay() {
   dayPlayTotal = prefs::GetCount(kFreeSlotKey);
-  if (!shell::CountNewDay(kCountedDayKey, kCountedDateKey)) return;
+  // A slot claimed today, whatever the records of the counted day say, means that today was counted and its free
+  // claim taken, since a new day's first claim is always the free one.
+  const bool claimedToday = GetDay() > 0 && shell::SavedDate(shell::kRewardDateKey) == DateTimeToInt(Today());
+  if (!shell::CountNewDay(kCountedDayKey, kCountedDateKey) || claimedToday) return;
   dayPlayTotal = GetRewarded();
   prefs::SetInt(kFreeSlotKey, dayPlayTotal);
 }

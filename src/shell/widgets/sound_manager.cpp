@@ -1,6 +1,7 @@
 #include "shell/widgets/sound_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/button.h"
@@ -33,7 +34,9 @@ void SoundManager::OnWake() {
 }
 
 void SoundManager::OnFrame() {
-  for (float* clock : {&deltaPickup, &deltaClick, &deltaHit, &deltaWalk}) *clock += engine::FrameTime();
+  for (float* clock : {&deltaPickup, &deltaHit, &deltaWalk}) *clock += engine::FrameTime();
+  // Buttons are pressed while the game stands still too, on its pause screen.
+  deltaClick += engine::kFrameSeconds;
 }
 
 void SoundManager::PlaySound(const Sound& clip) { sources->PlayOneShot(clip); }
@@ -48,11 +51,8 @@ void KeyButtonPlay::Describe(Class<KeyButtonPlay>& c) {
   c.Field("sound_type", &KeyButtonPlay::sound_type).Operation("UnlockClicked", &KeyButtonPlay::UnlockClicked);
 }
 
-void KeyButtonPlay::OnEnable() { Get<engine::ui::Button>()->onClick.Add(this, &KeyButtonPlay::Click); }
-
-void KeyButtonPlay::OnDisable() {
-  if (const auto button = Get<engine::ui::Button>()) button->onClick.Remove(this);
-}
+// Listens for its whole life, so that a press whose action closes the button's screen still sounds.
+void KeyButtonPlay::OnWake() { Get<engine::ui::Button>()->onClick.Add(this, &KeyButtonPlay::Click); }
 
 void KeyButtonPlay::Click() {
   if (const auto sounds = SoundManager::manager) {

@@ -51,8 +51,7 @@ inline std::vector<std::string_view> EnumNames(MySound) { return {"click", "play
 class KeyButtonPlay : public engine::Component {
  public:
   static void Describe(engine::Class<KeyButtonPlay>& c);
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnWake() override;
 
   void Click();
   void UnlockClicked();
