@@ -22,7 +22,7 @@ struct AtLeast {
 };
 
 /// The numbers that content may give a field that sizes an allocation or a loop, or that code divides by: each lies
-/// from `lowest` to `highest`, both included. It holds for every number of the field: a point's two, a range's ends
+/// from `lowest` to `highest`, both included. It holds for every number of the field: a point's two, a rectangle's four
 /// and a list's entries.
 struct Within {
   double lowest;
