@@ -32,7 +32,7 @@ Ref<Object> BloodPool::MakeSplash(Object* parent) {
 }
 
 void ReusingBloodPool::Describe(engine::Class<ReusingBloodPool>& c) {
-  c.Base<BloodPool>().Field("initialPoolSize", &ReusingBloodPool::initialPoolSize);
+  c.Base<BloodPool>().Field("initialPoolSize", &ReusingBloodPool::initialPoolSize, engine::Within{0, 200});
 }
 
 void ReusingBloodPool::InitializePool() {

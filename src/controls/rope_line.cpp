@@ -14,7 +14,7 @@ namespace controls {
 void RopeLine::Describe(Class<RopeLine>& c) {
   c.Readout("ropeSegLen", &RopeLine::ropeSegLen)
       .Field("lineWidth", &RopeLine::lineWidth)
-      .Field("constanceCount", &RopeLine::constanceCount)
+      .Field("constanceCount", &RopeLine::constanceCount, Within{0, 100})
       .Field("followDistance", &RopeLine::followDistance)
       .Field("keepStartDistance", &RopeLine::keepStartDistance)
       .Field("forceGravity", &RopeLine::forceGravity);

@@ -5,7 +5,7 @@
 using namespace engine;
 
 void ObjectPool::Describe(Class<ObjectPool>& c) {
-  c.Field("prefab", &ObjectPool::prefab).Field("poolSize", &ObjectPool::poolSize);
+  c.Field("prefab", &ObjectPool::prefab).Field("poolSize", &ObjectPool::poolSize, Within{0, 500});
 }
 
 void ObjectPool::OnWake() {

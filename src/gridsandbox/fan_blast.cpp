@@ -19,7 +19,7 @@ void FanBlast::Describe(Class<FanBlast>& c) {
       .Field("exploisionClip", &FanBlast::exploisionClip)
       .Field("explosionRange", &FanBlast::explosionRange)
       .Field("exposionForce", &FanBlast::exposionForce)
-      .Field("maxRayCount", &FanBlast::maxRayCount)
+      .Field("maxRayCount", &FanBlast::maxRayCount, Within{0, 720})
       .Field("maxRange", &FanBlast::maxRange)
       .Field("hitLayer", &FanBlast::hitLayer)
       .Operation("DoExplosive", &FanBlast::DoExplosive);

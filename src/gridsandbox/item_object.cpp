@@ -59,7 +59,7 @@ ItemObject ReadItem(const Value& name) {
 
 void Localization::Describe(Class<Localization>& c) {
   c.Field("position", &Localization::position)
-      .Field("requireArea", &Localization::requireArea)
+      .Field("requireArea", &Localization::requireArea, Within{1, 64})
       .Field("prefap", &Localization::prefap)
       .Field("angle", &Localization::angle)
       .Field("min_damage", &Localization::min_damage)

@@ -39,7 +39,7 @@ void SpawnItemController::Describe(Class<SpawnItemController>& c) {
       .Field("sceneItemController", &Self::sceneItemController)
       .Field("spawnEffects", &Self::spawnEffects)
       .Field("maxSpawnDistance", &Self::maxSpawnDistance)
-      .Field("maxRangeFit", &Self::maxRangeFit)
+      .Field("maxRangeFit", &Self::maxRangeFit, Within{0, 32})
       .Field("currentSelected", &Self::currentSelected)
       .Field("maxCharacter", &Self::maxCharacter)
       .Readout("currentCharacter", &Self::currentCharacter)

@@ -10,7 +10,7 @@ using namespace engine;
 namespace machines {
 
 void RayEmitter::Describe(Class<RayEmitter>& c) {
-  c.Field("rayCount", &RayEmitter::rayCount)
+  c.Field("rayCount", &RayEmitter::rayCount, Within{0, 720})
       .Field("rayLength", &RayEmitter::rayLength)
       .Operation("EmitRays", &RayEmitter::EmitRays);
 }

@@ -21,7 +21,7 @@ template <class Root>
 void BananaBomb<Root>::Describe(Class<BananaBomb>& c) {
   c.template Base<Root>()
       .Field("bananaPrefap", &BananaBomb::bananaPrefap)
-      .Field("numOfCount", &BananaBomb::numOfCount)
+      .Field("numOfCount", &BananaBomb::numOfCount, Within{0, 50})
       .Field("minForce", &BananaBomb::minForce)
       .Field("maxForce", &BananaBomb::maxForce)
       .Field("exploisionEffect", &BananaBomb::exploisionEffect)

@@ -25,7 +25,8 @@ TEST(Synthesizer, ALoopJoinsUpWithoutAClick) {
 TEST(Synthesizer, RefusesFaultyLayers) {
   for (const std::string layer :
        {R"({"wave": "kazoo", "hz": 1})", R"({"wave": "sine"})", R"({"wave": "saw", "hz": [9, 0]})",
-        R"({"wave": "noise", "at": 2})", R"({"wave": "noise", "volume": 1})"}) {
+        R"({"wave": "noise", "at": 2})", R"({"wave": "noise", "volume": 1})",
+        R"({"wave": "noise", "seconds": 0.01, "repeat": 65})"}) {
     EXPECT_THROW(Render(R"({"seconds": 1, "layers": [)" + layer + "]}"), engine::DataError) << layer;
   }
 }

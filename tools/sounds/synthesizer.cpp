@@ -1,5 +1,7 @@
 #include "sounds/synthesizer.h"
 
+#include <fmt/format.h>
+
 #include <numbers>
 #include <random>
 
@@ -12,6 +14,8 @@ using engine::Value;
 
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kLongestSeconds = 20;
+/// Each repeat of a layer is rendered whole before it is mixed in.
+constexpr double kMostRepeats = 64;
 /// How long a sustained layer of a loop overlaps its own beginning.
 constexpr double kSeamSeconds = 0.05;
 /// The shortest fade that does not click.
@@ -137,7 +141,12 @@ class Layer {
     vibrato_ = Pair(layer, "vibrato");
     tremolo_ = Pair(layer, "tremolo");
     notes_ = Numbers(layer, "notes");
-    if (notes_.empty()) notes_.assign(static_cast<size_t>(Number(layer, "repeat", 1)), 1);
+    if (notes_.empty()) {
+      const double repeat = Number(layer, "repeat", 1);
+      if (repeat < 1 || repeat > kMostRepeats)
+        layer.At("repeat").Fail(fmt::format("must be from 1 to {}", kMostRepeats));
+      notes_.assign(static_cast<size_t>(repeat), 1);
+    }
     every_ = Number(layer, "every", 0);
   }
 

@@ -24,6 +24,11 @@ void RotateChildren::Describe(Class<RotateChildren>& c) {
   c.Operation("OnClickNext", &RotateChildren::OnClickNext).Operation("OnClickPre", &RotateChildren::OnClickPre);
 }
 
+void RotateChildren::Check(const RotateChildren& read, const Value& map) {
+  if (read.object().Children().empty())
+    map.Fail("Plovik::RotateChildren turns the children of its object, which has none");
+}
+
 void RotateChildren::OnClickNext() {
   object().Children().front()->SetSiblingIndex(static_cast<int>(object().Children().size()) - 1);
   ShowAllButLast();

@@ -2,6 +2,10 @@
 
 #include "controls/menu_screen.h"
 
+namespace engine {
+class Value;
+}
+
 namespace Plovik {
 
 /// The Plovik menu.
@@ -21,6 +25,8 @@ class MainScreen : public controls::MenuScreen {
 class RotateChildren : public engine::Component {
  public:
   static void Describe(engine::Class<RotateChildren>& c);
+  /// Refuses a carousel without cards, which its buttons would have nothing to turn.
+  static void Check(const RotateChildren& read, const engine::Value& map);
 
   void OnClickNext();
   void OnClickPre();

@@ -19,7 +19,7 @@ void Clock<Base>::Describe(Class<Clock>& c) {
       .Field("Angle", &Clock::Angle)
       .Field("Aura", &Clock::Aura)
       .Field("Shuriken", &Clock::Shuriken)
-      .Field("ShurikenTotal", &Clock::ShurikenTotal)
+      .Field("ShurikenTotal", &Clock::ShurikenTotal, Within{0, 100})
       .Field("Foce", &Clock::Foce);
 }
 

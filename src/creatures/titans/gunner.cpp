@@ -31,7 +31,7 @@ void Gunner<Base>::Describe(Class<Gunner>& c) {
       .Field("muzzleRightUltra", &Gunner::muzzleRightUltra)
       .Field("bulletUltra", &Gunner::bulletUltra)
       .Field("shotForceUltra", &Gunner::shotForceUltra)
-      .Field("ShootTotal", &Gunner::ShootTotal);
+      .Field("ShootTotal", &Gunner::ShootTotal, Within{0, 100});
 }
 
 template <class Base>

@@ -52,7 +52,7 @@ void LightningBolt::Describe(Class<LightningBolt>& c) {
       .Field("maxDistance", &LightningBolt::maxDistance)
       .Field("width", &LightningBolt::width)
       .Field("jaggedness", &LightningBolt::jaggedness)
-      .Field("forks", &LightningBolt::forks)
+      .Field("forks", &LightningBolt::forks, Within{0, 16})
       .Field("duration", &LightningBolt::duration)
       .Readout("isCasting", &LightningBolt::IsCasting)
       .Operation("Cast", &LightningBolt::Cast)

@@ -1,5 +1,8 @@
 #include "engine/graphics/sprite.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <atomic>
 #include <unordered_map>
 
@@ -13,6 +16,10 @@ namespace engine {
 namespace {
 
 constexpr uint8_t kHalfCovered = 128;
+/// The pixels that the game reads of a picture are held in memory whole: a limb's take 64 a unit, and a whole room's
+/// backdrop 100 a unit over 20 units.
+constexpr float kMostPixelsPerUnit = 400;
+constexpr float kLongestPixelSide = 4096;
 
 struct LoadedSprites {
   std::unordered_map<std::string, std::shared_ptr<SpriteData>> byName;
@@ -43,9 +50,15 @@ std::shared_ptr<SpriteData> Load(const Value& name) {
                     edges[3] / kSvgUnitsPerUnit};
   }
   if (const auto resolution = svg->Numbers("data-pixels", 1); !resolution.empty()) {
-    if (resolution[0] <= 0) svg->Fail("data-pixels must be above 0");
+    if (!(resolution[0] > 0 && resolution[0] <= kMostPixelsPerUnit)) {
+      svg->Fail(fmt::format("data-pixels must be above 0 and at most {}", kMostPixelsPerUnit));
+    }
     data->pixelsPerUnit = resolution[0];
     data->hardPixels = true;
+  }
+  if (const Vec2 pixels = data->bounds.Size() * data->pixelsPerUnit; std::max(pixels.x, pixels.y) > kLongestPixelSide) {
+    svg->Fail(fmt::format("is {:.0f} by {:.0f} pixels, and may be {} on a side at most", pixels.x, pixels.y,
+                          kLongestPixelSide));
   }
   return data;
 }

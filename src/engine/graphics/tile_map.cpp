@@ -15,7 +15,7 @@ void TileMap::Describe(Class<TileMap>& c) {
   c.Base<Renderer>()
       .Field("cellSize", &TileMap::cellSize)
       .Field("tile", &TileMap::tile)
-      .Field("blocks", &TileMap::blocks);
+      .Field("blocks", &TileMap::blocks, Within{-512, 512});
 }
 
 bool TileMap::HasTile(Cell cell) const {

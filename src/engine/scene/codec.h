@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +45,19 @@ T FromValue(const Value& value, const Scope& scope = {}) {
   Codec<T>::Read(target, value, scope);
   return target;
 }
+
+/// Whether a type is made of numbers alone, each of which has the same meaning, so that they can share bounds.
+/// A type of that kind elsewhere says so by a specialisation.
+template <class T>
+struct HoldsNumbers : std::bool_constant<std::is_arithmetic_v<T> && !std::same_as<T, bool>> {};
+template <>
+struct HoldsNumbers<Vec2> : std::true_type {};
+template <>
+struct HoldsNumbers<Rect> : std::true_type {};
+template <class T>
+struct HoldsNumbers<std::vector<T>> : HoldsNumbers<T> {};
+template <class T>
+struct HoldsNumbers<std::optional<T>> : HoldsNumbers<T> {};
 
 template <class T>
 concept Plain = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, double> ||

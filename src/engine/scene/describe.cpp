@@ -23,6 +23,18 @@ const Info* FindLast(const std::vector<std::unique_ptr<Info>>& infos, std::strin
   return nullptr;
 }
 
+/// Fails at the first number in `given`, or in the lists that it holds, that lies outside `bounds`.
+void CheckBounds(const Value& given, const Within& bounds, std::string_view field) {
+  if (given.IsList()) {
+    for (const Value& entry : given.AsList()) CheckBounds(entry, bounds, field);
+  } else if (given.IsNumber()) {
+    const double number = given.AsDouble();
+    if (number >= bounds.lowest && number <= bounds.highest) return;
+    const std::string found = given.MayQuote() ? fmt::format(", and is {}", number) : "";
+    given.Fail(fmt::format("{} runs from {} to {}{}", field, bounds.lowest, bounds.highest, found));
+  }
+}
+
 }  // namespace
 
 std::string TypeName(const std::type_info& type) {
@@ -53,6 +65,10 @@ const OperationInfo* ClassInfo::FindOperation(std::string_view operationName) co
 void ClassInfo::ReadFields(void* owner, const Value& map, const Scope& scope) const {
   for (const auto& [key, value] : map.AsMap()) {
     if (const FieldInfo* field = FindField(key)) {
+      // A clone's fields were read from content once already, and code may have moved them since.
+      if (field->Bounds() && scope.copies == nullptr) {
+        CheckBounds(value, *field->Bounds(), fmt::format("{}.{}", name, field->Name()));
+      }
       field->Read(owner, value, scope);
     } else if (key != "enabled" || cast == nullptr) {  // a component's switch is set by whoever creates it
       std::vector<std::string_view> known;

@@ -21,6 +21,14 @@ struct AtLeast {
   const char* asMany = nullptr;
 };
 
+/// The numbers that content may give a field that sizes an allocation or a loop, or that code divides by: each lies
+/// from `lowest` to `highest`, both included. It holds for every number of the field: a point's two, a rectangle's four
+/// and a list's entries.
+struct Within {
+  double lowest;
+  double highest;
+};
+
 /// One described field. `owner` is the `Component*`, or the record's own address.
 class FieldInfo {
  public:
@@ -40,10 +48,14 @@ class FieldInfo {
   /// What content must give this list, or nothing where any list will do.
   const std::optional<AtLeast>& Needs() const { return needs_; }
   void Need(AtLeast needs) { needs_ = needs; }
+  /// Where content must keep this field's numbers, or nothing where any will do.
+  const std::optional<Within>& Bounds() const { return bounds_; }
+  void Bound(Within bounds) { bounds_ = bounds; }
 
  private:
   std::string_view name_;
   std::optional<AtLeast> needs_;
+  std::optional<Within> bounds_;
 };
 
 /// One operation that content and the driver can call.
@@ -80,6 +92,9 @@ class ClassInfo {
   /// None for an abstract class.
   Component* (*create)() = nullptr;
   detail::Caster cast = nullptr;
+  /// After a load from `map`, for a class whose content must agree with more than its own fields, such as the
+  /// children of its object: throws `DataError` at the place in `map`. None for most.
+  void (*check)(const Component& read, const Value& map) = nullptr;
   uint32_t hooks = 0;
   bool isEngineClass = false;
   /// Instances that have woken in this run.
@@ -89,7 +104,8 @@ class ClassInfo {
   void AddOperation(OperationInfo* owned);
   const FieldInfo* FindField(std::string_view fieldName) const;
   const OperationInfo* FindOperation(std::string_view operationName) const;
-  /// Reads the entries of a map into the fields of those names. Throws `DataError`.
+  /// Reads the entries of a map into the fields of those names. Throws `DataError`, also for a number that content
+  /// gives outside its field's bounds.
   void ReadFields(void* owner, const Value& map, const Scope& scope) const;
   /// After a load from `map`: throws `DataError`, naming the field, for a list that lacks the entries it needs.
   void CheckNeededEntries(const void* owner, const Value& map) const;
@@ -223,6 +239,15 @@ class Class {
   Class& Field(const char* name, std::vector<E> Declarer::*member, AtLeast needs) {
     Field(name, member);
     info_.fields.back()->Need(needs);
+    return *this;
+  }
+
+  /// A number, or a few of them, that content must keep `within` bounds: one that sizes an allocation or a loop. A
+  /// value outside them is refused where it is read, naming the file and the field, before any code uses it.
+  template <class F, class Declarer>
+  requires HoldsNumbers<F>::value Class& Field(const char* name, F Declarer::*member, Within within) {
+    Field(name, member);
+    info_.fields.back()->Bound(within);
     return *this;
   }
 

@@ -33,6 +33,9 @@ class Registry {
     Class<T>(info).Fill();
     if constexpr (std::is_default_constructible_v<T>) info.create = []() -> Component* { return new T(); };
     info.cast = &detail::CastTo<T>;
+    if constexpr (requires(const T& read, const Value& map) { T::Check(read, map); }) {
+      info.check = [](const Component& read, const Value& map) { T::Check(static_cast<const T&>(read), map); };
+    }
     info.hooks = HooksOf<T>();
   }
 

@@ -95,6 +95,7 @@ void TreeBuilder::Finish() {
     if (original == nullptr) {
       type.ReadFields(component, *fields, {&component->object(), &tops_});
       type.CheckNeededEntries(component, *fields);
+      if (type.check != nullptr) type.check(*component, *fields);
     } else {
       type.ReadFields(component, type.WriteFields(original), {&component->object(), &tops_, &copies_});
       component->OnCloned(*original);

@@ -25,7 +25,7 @@ void CraymoreController::Describe(Class<CraymoreController>& c) {
       .Field("startAngle", &Self::startAngle)
       .Field("endAngle", &Self::endAngle)
       .Field("exploisionEffect", &Self::exploisionEffect)
-      .Field("coneAngle", &Self::coneAngle)
+      .Field("coneAngle", &Self::coneAngle, Within{0, 360})
       .Field("rayDistance", &Self::rayDistance)
       .Field("layerMask", &Self::layerMask)
       .Field("exploisionClip", &Self::exploisionClip)

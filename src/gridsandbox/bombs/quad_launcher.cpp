@@ -15,7 +15,7 @@ void QuadLauncher::Describe(Class<QuadLauncher>& c) {
       .Field("TimeDeLayShoot", &QuadLauncher::TimeDeLayShoot)
       .Field("Force", &QuadLauncher::Force)
       .Field("duation", &QuadLauncher::duation)
-      .Field("bulletTotal", &QuadLauncher::bulletTotal)
+      .Field("bulletTotal", &QuadLauncher::bulletTotal, Within{0, 64})
       .Field("shotPoint", &QuadLauncher::shotPoint)
       .Field("shotSound", &QuadLauncher::shotSound);
 }

@@ -8,8 +8,8 @@ using namespace engine;
 
 void RocketBulletRandomPath::Describe(Class<RocketBulletRandomPath>& c) {
   using Self = RocketBulletRandomPath;
-  c.Field("resolution", &Self::resolution)
-      .Field("totalPoint", &Self::totalPoint)
+  c.Field("resolution", &Self::resolution, Within{1, 1000})
+      .Field("totalPoint", &Self::totalPoint, Within{1, 64})
       .Field("XRange", &Self::XRange)
       .Field("YRange", &Self::YRange)
       .Field("minDisTance", &Self::minDisTance)

@@ -11,8 +11,8 @@ namespace grid {
 
 void SelfPropelled::Describe(Class<SelfPropelled>& c) {
   c.Base<Explosive>()
-      .Field("resolution", &SelfPropelled::resolution)
-      .Field("totalPoint", &SelfPropelled::totalPoint)
+      .Field("resolution", &SelfPropelled::resolution, Within{1, 1000})
+      .Field("totalPoint", &SelfPropelled::totalPoint, Within{1, 64})
       .Field("XRange", &SelfPropelled::XRange)
       .Field("YRange", &SelfPropelled::YRange)
       .Field("minDisTance", &SelfPropelled::minDisTance)

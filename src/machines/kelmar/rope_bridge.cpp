@@ -9,7 +9,7 @@ void RopeBridgeKelmar::Describe(engine::Class<RopeBridgeKelmar>& c) {
   c.Field("StartPoint", &RopeBridgeKelmar::StartPoint)
       .Field("EndPoint", &RopeBridgeKelmar::EndPoint)
       .Field("ropeSegLen", &RopeBridgeKelmar::ropeSegLen)
-      .Field("segmentLength", &RopeBridgeKelmar::segmentLength)
+      .Field("segmentLength", &RopeBridgeKelmar::segmentLength, engine::Within{0, 200})
       .Field("lineWidth", &RopeBridgeKelmar::lineWidth);
 }
 

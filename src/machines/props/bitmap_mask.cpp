@@ -15,7 +15,7 @@ constexpr Color kBruise{1, 0, 0, 1};
 }  // namespace
 
 void BitmapMask::Describe(Class<BitmapMask>& c) {
-  c.Field("diameter", &BitmapMask::diameter)
+  c.Field("diameter", &BitmapMask::diameter, Within{0, 400})
       .Field("targetColor", &BitmapMask::targetColor)
       .Operation("fillColorInPosition", &BitmapMask::fillColorInPosition);
 }

@@ -44,7 +44,10 @@ void Terrain::Stratum::Describe(Class<Stratum>& c) {
 }
 
 void Terrain::Describe(Class<Terrain>& c) {
-  c.Base<Renderer>().Field("knots", &Terrain::knots).Field("soil", &Terrain::soil).Field("strata", &Terrain::strata);
+  c.Base<Renderer>()
+      .Field("knots", &Terrain::knots, Within{-5000, 5000})
+      .Field("soil", &Terrain::soil)
+      .Field("strata", &Terrain::strata);
 }
 
 void Terrain::OnWake() {

@@ -11,7 +11,7 @@ void Explosives::Describe(Class<Explosives>& c) {
   c.Base<weapons::Explosives>()
       .Field("autoExplosives", &Explosives::autoExplosives)
       .Field("totalTargetCount", &Explosives::totalTargetCount)
-      .Field("maxRayCount", &Explosives::maxRayCount)
+      .Field("maxRayCount", &Explosives::maxRayCount, Within{0, 720})
       .Field("notAffect", &Explosives::notAffect)
       .Field("activeByOther", &Explosives::activeByOther);
 }

@@ -16,7 +16,7 @@ constexpr float kSecondsBetweenRockets = 0.1F;
 
 void firecrackerchina::Describe(Class<firecrackerchina>& c) {
   c.Base<ActiveCannon>()
-      .Field("count", &firecrackerchina::count)
+      .Field("count", &firecrackerchina::count, Within{0, 50})
       .Field("shotPoints", &firecrackerchina::shotPoints, AtLeast{1});
 }
 

@@ -13,8 +13,8 @@ constexpr float kCoastSeconds = 2;
 
 void RocketBullet3::Describe(Class<RocketBullet3>& c) {
   c.Base<RayFan>()
-      .Field("resolution", &RocketBullet3::resolution)
-      .Field("totalPoint", &RocketBullet3::totalPoint)
+      .Field("resolution", &RocketBullet3::resolution, Within{1, 1000})
+      .Field("totalPoint", &RocketBullet3::totalPoint, Within{1, 64})
       .Field("speed", &RocketBullet3::speed);
 }
 

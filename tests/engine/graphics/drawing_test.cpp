@@ -319,6 +319,26 @@ TEST_F(DrawingTest, BadFilesAreNamed) {
   EXPECT_THROW(SavePng({2, 2}, folder_.Path()), std::runtime_error);
 }
 
+TEST_F(DrawingTest, APictureWhosePixelsWouldNotFitInMemoryIsRefused) {
+  const std::pair<const char*, const char*> refused[] = {
+      {R"(viewBox="0 0 100 100" data-pixels="0")", "data-pixels must be above 0 and at most 400"},
+      {R"(viewBox="0 0 100 100" data-pixels="401")", "data-pixels must be above 0 and at most 400"},
+      {R"(viewBox="0 0 50 60" data-pixels="100000")", "data-pixels must be above 0 and at most 400"},
+      {R"(viewBox="0 0 4097 100")", "is 4097 by 100 pixels, and may be 4096 on a side at most"},
+      {R"(viewBox="0 0 100 6500" data-pixels="64")", "is 64 by 4160 pixels, and may be 4096 on a side at most"},
+  };
+  int number = 0;
+  for (const auto& [root, complaint] : refused) {
+    const std::string name = "huge" + std::to_string(number++);
+    std::ofstream(folder_.Path() / "sprites" / (name + ".svg")) << "<svg " << root << "><rect width=\"9\"/></svg>";
+    EXPECT_THAT([&] { Sprite::Named(name); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(name + ".svg: " + complaint)))
+        << root;
+  }
+  std::ofstream(folder_.Path() / "sprites/widest.svg") << R"(<svg viewBox="0 0 1024 100" data-pixels="400"/>)";
+  EXPECT_EQ(Sprite::Named("widest").Pixels().Width(), 4096);
+}
+
 TEST_F(DrawingTest, AShotIsWrittenOnlyToARegularFile) {
   namespace fs = std::filesystem;
   for (const auto& [kind, make, leadsNowhere] : OddFilesToWrite()) {

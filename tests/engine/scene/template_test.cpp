@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <span>
 
 #include "engine/scene/event.h"
 #include "engine/scene/registry.h"
@@ -48,16 +49,57 @@ struct Train : Component {
   std::vector<float> spares{1};
 };
 
+/// Numbers that size work, of each kind that a bound covers.
+struct Pump {
+  static void Describe(Class<Pump>& c) { c.Field("blades", &Pump::blades, Within{2, 6}); }
+  int blades = 3;
+};
+struct Fountain : Component {
+  static void Describe(Class<Fountain>& c) {
+    c.Field("jets", &Fountain::jets, Within{1, 8}).Field("spray", &Fountain::spray, Within{0, 2.5});
+    c.Field("basin", &Fountain::basin, Within{1, 64}).Field("stones", &Fountain::stones, Within{-10, 10});
+    c.Field("pump", &Fountain::pump);
+  }
+  int jets = 1;
+  float spray = 1;
+  Vec2 basin{1, 1};
+  std::vector<Vec2> stones;
+  Pump pump;
+};
+/// Turns the children of its object, so it needs one.
+struct Carousel : Component {
+  static void Check(const Carousel& read, const Value& map) {
+    if (read.object().Children().empty()) map.Fail("a carousel needs a card");
+  }
+};
+
 /// A run of the engine alone, on content written by the test.
 class Templates : public testing::Test {
  protected:
-  Templates() { Classes().Add<Gear, Cog, Train>(); }
+  Templates() { Classes().Add<Gear, Cog, Train, Fountain, Carousel>(); }
 
   void Write(const std::string& file, std::string_view json) {
     std::filesystem::create_directories((folder.Path() / file).parent_path());
     std::ofstream(folder.Path() / file) << json;
   }
   static Ref<Object> Make(const std::string& name) { return InstantiateUnder(Template::Named(name), nullptr); }
+
+  struct Refusal {
+    std::string json;
+    std::string complaint;  // after the file's name; the template's own where it names none
+  };
+  /// Writes each as a template of its own, which is refused with its complaint and leaves nothing behind.
+  void ExpectEachRefused(std::string_view stem, std::span<const Refusal> refusals) {
+    int number = 0;
+    for (const auto& [json, complaint] : refusals) {
+      const std::string name = fmt::format("{}{}", stem, number++);
+      Write("templates/" + name + ".json", json);
+      const std::string message =
+          complaint.starts_with("data/") ? complaint : "templates/" + name + ".json: " + complaint;
+      EXPECT_THAT([&] { Make(name); }, ThrowsMessage<DataError>(HasSubstr(message))) << json;
+      EXPECT_EQ(ObjectCount(), 0) << json;
+    }
+  }
 
   TemporaryFolder folder;
   Runtime runtime{{.contentFolder = folder.Path(), .dataFolder = folder.Path()}};
@@ -152,11 +194,7 @@ TEST_F(Templates, AListThatCodeReadsByPositionIsRefusedWithoutTheEntriesItNeeds)
   const auto trainWith = [](std::string_view fields) {
     return fmt::format(R"({{"extends": "train", "components": {{"Train": {{{}}}}}}})", fields);
   };
-  struct Case {
-    std::string json;
-    std::string complaint;  // after the file's name; the template's own where it names none
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {trainWith(R"("cars": ["a"])"), "components.Train.cars: Train.cars needs 2 entries at least, and has 1"},
       {trainWith(""), "components.Train: \"cars\" is missing: Train.cars needs 2 entries at least"},
       {trainWith(R"("cars": ["a", null])"), "components.Train.cars[1]: entry 1 of Train.cars is empty"},
@@ -168,15 +206,7 @@ TEST_F(Templates, AListThatCodeReadsByPositionIsRefusedWithoutTheEntriesItNeeds)
       {trainWith(R"("cars": ["a", "b"], "lamps": ["c", "c"], "spares": [])"),
        "components.Train.spares: Train.spares needs 1 entry at least, and has 0"},
   };
-  int number = 0;
-  for (const auto& [json, complaint] : cases) {
-    const std::string name = "train" + std::to_string(number++);
-    Write("templates/" + name + ".json", json);
-    const std::string message =
-        complaint.starts_with("data/") ? complaint : "templates/" + name + ".json: " + complaint;
-    EXPECT_THAT([&] { Make(name); }, ThrowsMessage<DataError>(HasSubstr(message))) << json;
-    EXPECT_EQ(ObjectCount(), 0) << json;
-  }
+  ExpectEachRefused("train", cases);
 
   // A default that has the entries needs none in content, and a clone is not read again as content is.
   Write("templates/whole.json", trainWith(R"("cars": ["a", "b"], "lamps": ["c", "c"])"));
@@ -185,6 +215,38 @@ TEST_F(Templates, AListThatCodeReadsByPositionIsRefusedWithoutTheEntriesItNeeds)
   EXPECT_EQ(train->lamps.size(), 2U);
   train->spares.clear();
   EXPECT_TRUE(Clone(train->object(), {}, 0)->Get<Train>());
+}
+
+TEST_F(Templates, ANumberOutsideItsBoundsIsRefusedNamingTheFileAndTheField) {
+  Write("data/far.json", "[[0, 0], [0, 11]]");
+  const auto fountainWith = [](std::string_view fields) {
+    return fmt::format(R"({{"components": {{"Fountain": {{{}}}}}}})", fields);
+  };
+  const Refusal cases[] = {
+      {fountainWith(R"("jets": 0)"), "components.Fountain.jets: Fountain.jets runs from 1 to 8, and is 0"},
+      {fountainWith(R"("jets": 100000)"), "components.Fountain.jets: Fountain.jets runs from 1 to 8, and is 100000"},
+      {fountainWith(R"("spray": 2.6)"), "components.Fountain.spray: Fountain.spray runs from 0 to 2.5, and is 2.6"},
+      {fountainWith(R"("basin": [0, 0])"), "components.Fountain.basin[0]: Fountain.basin runs from 1 to 64"},
+      {fountainWith(R"("basin": [-2, 6])"),
+       "components.Fountain.basin[0]: Fountain.basin runs from 1 to 64, and is -2"},
+      {fountainWith(R"("basin": [4, 65])"),
+       "components.Fountain.basin[1]: Fountain.basin runs from 1 to 64, and is 65"},
+      {fountainWith(R"("stones": [[1, 2], [3, -11]])"), "components.Fountain.stones[1][1]: Fountain.stones runs"},
+      {fountainWith(R"("stones": {"include": "far"})"),
+       "data/far.json: [1][1]: Fountain.stones runs from -10 to 10, and is 11"},
+      {fountainWith(R"("pump": {"blades": 7})"), "components.Fountain.pump.blades: Pump.blades runs from 2 to 6"},
+      {R"({"components": {"Carousel": {}}})", "components.Carousel: a carousel needs a card"},
+  };
+  ExpectEachRefused("fountain", cases);
+
+  // The bounds themselves are allowed, and a clone is not read again as content is.
+  Write("templates/edges.json", R"({"components": {"Carousel": {}, "Fountain": {"jets": 8, "spray": 0,
+      "basin": [1, 64], "stones": [[-10, 10]], "pump": {"blades": 2}}}, "children": [{"name": "card"}]})");
+  const auto fountain = Make("edges")->Get<Fountain>();
+  ASSERT_TRUE(fountain);
+  EXPECT_EQ(fountain->basin, Vec2(1, 64));
+  fountain->jets = 100;
+  EXPECT_EQ(Clone(fountain->object(), {}, 0)->Get<Fountain>()->jets, 100);
 }
 
 }  // namespace
