@@ -50,14 +50,17 @@ RegularFile RegularFile::ForWriting(const std::filesystem::path& file, Writing h
   // catches one put there in between.
   struct stat about {};
   if (lstat(file.c_str(), &about) == 0 && !Oddity(about).empty()) Refuse(file, Oddity(about));
+  // It is emptied only once what was opened has passed the second look, as another name given to the file in between
+  // would be emptied with it.
   constexpr mode_t kReadWriteForAll = 0666;  // less the user's mask
   const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
-                    (how == Writing::kReplace ? O_TRUNC : O_APPEND);
+                    (how == Writing::kAppend ? O_APPEND : 0);
   const int descriptor = open(file.c_str(), flags, kReadWriteForAll);
   if (descriptor < 0) Refuse(file, Failure("cannot be written"));
   RegularFile opened(file, descriptor, true);
   if (fstat(descriptor, &about) != 0) opened.Fail(Failure("cannot be written"));
   if (!Oddity(about).empty()) opened.Fail(Oddity(about));
+  if (how == Writing::kReplace && ftruncate(descriptor, 0) != 0) opened.Fail(Failure("cannot be written"));
   return opened;
 }
 

@@ -20,7 +20,7 @@ class RegularFile {
   /// Opens `file` for reading. A link is followed, as content may be linked in, but only to a regular file.
   static RegularFile ForReading(const std::filesystem::path& file);
   /// Opens `file` for writing, made when it is absent and emptied first with `kReplace`. A link, or a file with other
-  /// names, is refused rather than written through.
+  /// names, is refused rather than written through, and is never emptied.
   static RegularFile ForWriting(const std::filesystem::path& file, Writing how);
 
   RegularFile(RegularFile&& other) noexcept;

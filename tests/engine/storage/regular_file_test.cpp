@@ -1,12 +1,48 @@
 #include "engine/storage/regular_file.h"
 
+#include <dlfcn.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
+#include "engine/value.h"
 #include "harness/temporary_folder.h"
 
 namespace {
+
+/// A file, and a second name that it is given just after the next look at it, as another program could give it.
+std::pair<std::string, std::string> nameAfterLook;
+
+}  // namespace
+
+// Stands in for the system's own, which it calls, to give the file a second name at the worst moment.
+extern "C" int lstat(const char* __restrict path, struct stat* __restrict about) noexcept {
+  using Look = int (*)(const char*, struct stat*);
+  static const auto look = reinterpret_cast<Look>(dlsym(RTLD_NEXT, "lstat"));
+  const int result = look(path, about);
+  if (!nameAfterLook.first.empty() && nameAfterLook.first == path) {
+    link(path, nameAfterLook.second.c_str());
+    nameAfterLook = {};
+  }
+  return result;
+}
+
+namespace {
+
+TEST(RegularFile, GivenASecondNameAfterTheFirstLookIsRefusedWithoutBeingEmptied) {
+  const harness::TemporaryFolder folder;
+  const auto file = folder.Path() / "file";
+  const auto second = folder.Path() / "second";
+  std::ofstream(file) << "kept";
+  nameAfterLook = {file.string(), second.string()};
+  EXPECT_THAT([&] { engine::RegularFile::ForWriting(file, engine::RegularFile::Writing::kReplace); },
+              testing::ThrowsMessage<engine::DataError>(testing::HasSubstr("other names")));
+  ASSERT_TRUE(std::filesystem::exists(second));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(second).rdbuf()), {}), "kept");
+}
 
 TEST(RegularFile, IsReadIntoATextOfItsOwnSize) {
   const harness::TemporaryFolder folder;
