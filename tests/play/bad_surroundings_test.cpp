@@ -79,7 +79,7 @@ void PrintTo(const BadValue& bad, std::ostream* out) { *out << bad.value.ToJson(
 class EveryPreference : public BadSave, public testing::WithParamInterface<BadValue> {};
 
 TEST_P(EveryPreference, MayHoldABadValueWithoutHarmToTheOthers) {
-  const Value sound = Value::ParseFile(File());
+  const Value sound = Value::ParseFile(File(), bounds::kSave);
   ASSERT_THAT(keys_, testing::IsSupersetOf({"DayTake", "userGold", "AUDIO_EFFECT"}));
 
   for (const size_t half : {0U, 1U}) {
@@ -125,7 +125,7 @@ TEST_F(BadSave, ATruncatedFileIsReportedAndKept) {
   game.Close();
   EXPECT_THAT(game.Warnings(), Contains(HasSubstr("damaged")));
   EXPECT_EQ(Read(File() += ".damaged-1"), whole.substr(0, whole.size() / 2));
-  EXPECT_TRUE(Value::ParseFile(File()).IsMap());
+  EXPECT_TRUE(Value::ParseFile(File(), bounds::kSave).IsMap());
 }
 
 /// Takes the right to write from a folder and its files for a while, in a way that binds root too.
@@ -170,7 +170,7 @@ TEST_F(BadSave, AReadOnlyFolderIsReportedAndProgressIsSavedOnceItCanBe) {
 
   readOnly.reset();
   game.Wait(2);
-  EXPECT_EQ(Value::ParseFile(File()).At("userGold").AsInt(), 77);
+  EXPECT_EQ(Value::ParseFile(File(), bounds::kSave).At("userGold").AsInt(), 77);
 }
 
 TEST(ExtremeWindow, EverySceneIsPlayedAndDrawnAndComesBackWhole) {

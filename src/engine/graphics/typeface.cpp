@@ -33,7 +33,7 @@ std::filesystem::path FindFont(const std::vector<std::filesystem::path>& folders
 }
 
 TTF_Font* OpenFont(const std::filesystem::path& file) {
-  TTF_Font* font = TTF_OpenFontRW(RegularFile::ForReading(file).ToSdlStream(), 1, kMeasuringSize);
+  TTF_Font* font = TTF_OpenFontRW(RegularFile::ForReading(file, bounds::kFont).ToSdlStream(), 1, kMeasuringSize);
   if (font == nullptr) ThrowSdlError("cannot open " + file.string());
   // With glyphs placed between pixels, a text's width is proportional to its size.
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);

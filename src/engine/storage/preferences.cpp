@@ -122,7 +122,7 @@ class Store {
     std::error_code ignored;
     if (fs::status(file_, ignored).type() == fs::file_type::not_found) return;
     try {
-      values_ = Value::ParseFile(file_, Value::Quote::kNothing).AsMap();
+      values_ = Value::ParseFile(file_, bounds::kSave, Value::Quote::kNothing).AsMap();
       IndexSlots();
       return;
     } catch (const std::exception& damage) {

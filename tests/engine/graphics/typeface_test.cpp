@@ -20,10 +20,10 @@ fs::path InstalledFont(const char* fileName) {
   return {};
 }
 
-TEST(Typeface, AFontThatIsNotARegularFileIsNamedAndPassedOver) {
+TEST(Typeface, AFontThatIsNotARegularFileOrIsTooLargeIsNamedAndPassedOver) {
   const fs::path fallback = InstalledFont("DejaVuSans-Bold.ttf");
   ASSERT_FALSE(fallback.empty());
-  for (const OddFile& odd : OddFiles()) {
+  for (const FileToRefuse& odd : FilesToRefuse()) {
     SCOPED_TRACE(odd.kind);
     const harness::TemporaryFolder folder;
     const fs::path file = folder.Path() / "Quicksand-Bold.ttf";
@@ -36,7 +36,7 @@ TEST(Typeface, AFontThatIsNotARegularFileIsNamedAndPassedOver) {
       engine::Typeface typeface({folder.Path()});
       const std::vector<std::string>& warnings = game.Warnings();
       return typeface.Width("Tumbleyard") > 1 && warnings.size() == 1 &&
-                     warnings[0].find(file.string() + ": " + ReadProblem(odd)) != std::string::npos
+                     warnings[0].find(file.string() + ": " + odd.problem) != std::string::npos
                  ? 0
                  : 1;
     });

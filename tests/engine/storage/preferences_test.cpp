@@ -39,7 +39,7 @@ TEST_F(Preferences, AreWrittenWithinASecondAndAtExit) {
     prefs::SetInt("gone", 1);
     engine::SetTimeScale(0);
     game.RunFrames(60);
-    EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 2'000'000'001);
+    EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("gold").AsInt(), 2'000'000'001);
     prefs::SetFloat("Gold", 0.1F);
     prefs::SetString("save", "{\"a\": \"ü\"}");
     prefs::Delete("gone");
@@ -93,6 +93,21 @@ TEST_F(Preferences, TheWarningAboutADamagedFileGivesThePlaceAndNoByteOfIt) {
   }
 }
 
+TEST_F(Preferences, AFileTooLargeForASaveIsSetAsideUnread) {
+  MakeOversized(File());
+  const uintmax_t size = fs::file_size(File());
+  const uintmax_t before = BytesReadSoFar();
+  TestGame game(Launch());
+  EXPECT_EQ(prefs::GetInt("gold", 5), 5);
+  EXPECT_LT(BytesReadSoFar() - before, size);
+  ASSERT_EQ(game.Warnings().size(), 1U);
+  EXPECT_THAT(game.Warnings()[0], testing::HasSubstr(File().string() + ": " + kOversizedProblem));
+  EXPECT_EQ(fs::file_size(File(".damaged-1")), size);
+  prefs::SetInt("gold", 9);
+  ASSERT_TRUE(prefs::Save());
+  EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("gold").AsInt(), 9);
+}
+
 TEST_F(Preferences, AFailedWriteIsReportedOnceAndTriedAgain) {
   TestGame game(Launch());
   prefs::SetInt("gold", 4);
@@ -104,7 +119,7 @@ TEST_F(Preferences, AFailedWriteIsReportedOnceAndTriedAgain) {
 
   fs::remove(File());
   game.Wait(1.1F);
-  EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 4);
+  EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("gold").AsInt(), 4);
 }
 
 TEST_F(Preferences, AProcessKilledWhileSavingLeavesAWholeFile) {
@@ -122,7 +137,7 @@ TEST_F(Preferences, AProcessKilledWhileSavingLeavesAWholeFile) {
     usleep(5000 + 1700 * attempt);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    EXPECT_EQ(engine::Value::ParseFile(File()).At("bulk").AsText().size(), bulk.size());
+    EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("bulk").AsText().size(), bulk.size());
   }
 }
 
@@ -147,7 +162,7 @@ TEST_F(Preferences, AFileOfManyKeysLoadsAndSavesInTimeThatGrowsWithIt) {
   ASSERT_TRUE(prefs::Save());
   EXPECT_LT(std::chrono::steady_clock::now() - start, kBound);
 
-  const engine::Value::Map saved = engine::Value::ParseFile(File()).AsMap();
+  const engine::Value::Map saved = engine::Value::ParseFile(File(), engine::bounds::kSave).AsMap();
   ASSERT_EQ(saved.size(), kKeys + 1U);
   EXPECT_EQ(saved[7].first, key(7));
   EXPECT_EQ(saved[7].second, -7);
@@ -179,7 +194,7 @@ TEST_F(Preferences, APipeFolderOrDeviceInPlaceOfTheFileIsSetAsideUntouched) {
                                                 : kind == "folder" ? fs::file_type::directory
                                                                    : fs::file_type::symlink);
     ASSERT_TRUE(fs::is_regular_file(File()));  // else reading it here could wait as well
-    EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 9);
+    EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("gold").AsInt(), 9);
     fs::remove(File());
   }
   EXPECT_TRUE(fs::is_directory(File(".damaged-2/kept")));
@@ -218,7 +233,7 @@ TEST_F(Preferences, AnOddDraftOrASaveThatIsALinkLoopIsSetAsideAndTheSaveWritten)
     EXPECT_EQ(fs::symlink_status(fs::path(at) += ".damaged-1").type(), type);
     EXPECT_EQ(Read(elsewhere), "kept");
     ASSERT_EQ(fs::symlink_status(File()).type(), fs::file_type::regular);  // else reading it here could wait
-    EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 9);
+    EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("gold").AsInt(), 9);
   }
 }
 

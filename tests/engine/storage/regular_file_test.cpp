@@ -10,6 +10,7 @@
 
 #include "engine/value.h"
 #include "harness/temporary_folder.h"
+#include "support/odd_files.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(RegularFile, IsReadIntoATextOfItsOwnSize) {
     std::string written(size, 'x');
     written.back() = 'y';
     std::ofstream(file, std::ios::binary) << written;
-    const std::string read = engine::ReadRegularFile(file);
+    const std::string read = engine::ReadRegularFile(file, engine::bounds::kPicture);
     EXPECT_EQ(read, written);
     EXPECT_EQ(read.capacity(), size);
   }
@@ -60,10 +61,37 @@ TEST(RegularFile, IsReadIntoATextOfItsOwnSize) {
 
 TEST(RegularFile, ThatSaysItIsEmptyIsReadToItsEnd) {
   // The kernel's own files give no size, but have contents.
-  const std::string status = engine::ReadRegularFile("/proc/self/status");
+  const std::string status = engine::ReadRegularFile("/proc/self/status", engine::bounds::kContent);
   EXPECT_NE(status.find("VmRSS"), std::string::npos);
   EXPECT_EQ(status.back(), '\n');
   EXPECT_EQ(status.capacity(), status.size());
+}
+
+TEST(RegularFile, LargerThanTheBoundOfItsKindIsRefusedByNameUnread) {
+  namespace bounds = engine::bounds;
+  const harness::TemporaryFolder folder;
+  const auto file = folder.Path() / "large";
+  for (const engine::SizeBound bound :
+       {bounds::kSave, bounds::kSettings, bounds::kContent, bounds::kPicture, bounds::kSound, bounds::kFont}) {
+    SCOPED_TRACE(bound.kind);
+    std::ofstream{file};
+    std::filesystem::resize_file(file, bound.mostBytes);
+    EXPECT_EQ(engine::ReadRegularFile(file, bound).size(), bound.mostBytes);
+
+    std::filesystem::resize_file(file, bound.mostBytes + 1);
+    const uintmax_t before = BytesReadSoFar();
+    EXPECT_THAT([&] { engine::ReadRegularFile(file, bound); },
+                testing::ThrowsMessage<engine::DataError>(testing::AllOf(
+                    testing::HasSubstr(file.string() + ": larger than the "), testing::HasSubstr(bound.kind))));
+    EXPECT_LT(BytesReadSoFar() - before, bound.mostBytes);
+  }
+}
+
+TEST(RegularFile, ThatGivesNoSizeIsRefusedAsItPassesItsBound) {
+  // The kernel's own files say they are empty; this one is some hundreds of bytes long.
+  const engine::SizeBound small{"a small file", 100};
+  EXPECT_THAT([&] { engine::ReadRegularFile("/proc/self/status", small); },
+              testing::ThrowsMessage<engine::DataError>(testing::HasSubstr("larger than the 100 bytes")));
 }
 
 }  // namespace
