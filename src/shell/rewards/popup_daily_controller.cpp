@@ -68,7 +68,7 @@ void PopupDailyController::ReadClaims() {
   if (!advances) prefs::SetInt(kAdvancesKey, next);
   // Only a date that is absent, or 0, is a first opening; a damaged one is no reason to start again.
   const Value date = prefs::GetRaw(shell::kRewardDateKey);
-  if (date.IsNull() || (date.IsNumber() && date.AsDouble() == 0)) {
+  if (date.IsNull() || (date.IsNumber() && !date.IsTooLarge() && date.AsDouble() == 0)) {
     prefs::SetInt(shell::kRewardDateKey, DateTimeToInt(Today()));
   }
   prefs::Save();
