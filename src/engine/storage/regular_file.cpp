@@ -67,7 +67,10 @@ RegularFile RegularFile::ForWriting(const std::filesystem::path& file, Writing h
 }
 
 RegularFile::RegularFile(RegularFile&& other) noexcept
-    : file_(std::move(other.file_)), descriptor_(std::exchange(other.descriptor_, -1)), writing_(other.writing_) {}
+    : file_(std::move(other.file_)),
+      descriptor_(std::exchange(other.descriptor_, -1)),
+      writing_(other.writing_),
+      bound_(other.bound_) {}
 
 RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
   if (this != &other) {
@@ -75,6 +78,7 @@ RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
     file_ = std::move(other.file_);
     descriptor_ = std::exchange(other.descriptor_, -1);
     writing_ = other.writing_;
+    bound_ = other.bound_;
   }
   return *this;
 }

@@ -16,7 +16,7 @@ namespace engine {
 /// the game makes or ships comes near its bound, and reading one whole could take all the memory there is.
 struct SizeBound {
   std::string_view kind;  // as a message names it, "a save"
-  uintmax_t mostBytes;
+  uintmax_t mostBytes = 0;
 };
 
 namespace bounds {

@@ -87,6 +87,18 @@ TEST(RegularFile, LargerThanTheBoundOfItsKindIsRefusedByNameUnread) {
   }
 }
 
+TEST(RegularFile, KeepsItsBoundWhenMoved) {
+  const harness::TemporaryFolder folder;
+  const auto file = folder.Path() / "file";
+  std::ofstream(file) << "kept";
+  engine::RegularFile moved = engine::RegularFile::ForReading(file, engine::bounds::kContent);
+  engine::RegularFile opened(std::move(moved));
+  EXPECT_EQ(opened.ReadAll(), "kept");
+  moved = engine::RegularFile::ForReading(file, engine::bounds::kContent);
+  opened = std::move(moved);
+  EXPECT_EQ(opened.ReadAll(), "kept");
+}
+
 TEST(RegularFile, ThatGivesNoSizeIsRefusedAsItPassesItsBound) {
   // The kernel's own files say they are empty; this one is some hundreds of bytes long.
   const engine::SizeBound small{"a small file", 100};
