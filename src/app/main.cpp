@@ -6,6 +6,8 @@
 #include "app/launch.h"
 #include "app/size_option.h"
 #include "engine/audio/mixer.h"
+#include "engine/graphics/typeface.h"
+#include "engine/per_run.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "engine/runtime.h"
@@ -18,6 +20,8 @@ void Play(engine::RuntimeOptions options, const std::filesystem::path& configFil
   if (options.dataFolder.empty()) options.dataFolder = engine::UserDataFolder();
   engine::Runtime runtime(options);
   engine::Window window("Tumbleyard", "dummy/head");
+  // Set up before the first scene, so that without a font that can be used the launch stops here, naming the fonts.
+  engine::PerRun<engine::Typeface>();
   const engine::AudioDevice audio(options.contentFolder.parent_path() / "sounds");
   app::Launch(configFile);
   engine::LoadFirstScene(0);

@@ -352,8 +352,8 @@ Value Value::Parse(std::string_view json, const std::string& source, Quote quote
   }
 }
 
-Value Value::ParseFile(const std::filesystem::path& file, Quote quote, Overflow overflow) {
-  return Parse(ReadRegularFile(file), file.string(), quote, overflow);
+Value Value::ParseFile(const std::filesystem::path& file, SizeBound bound, Quote quote, Overflow overflow) {
+  return Parse(ReadRegularFile(file, bound), file.string(), quote, overflow);
 }
 
 std::string Value::ToJson(int indent) const {

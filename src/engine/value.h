@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/storage/regular_file.h"
+
 namespace engine {
 
 /// Data that cannot be used. The message names the file and the place in it.
@@ -48,7 +50,8 @@ class Value {
   /// keeps its first place and takes the last value given.
   static Value Parse(std::string_view json, const std::string& source, Quote quote = Quote::kWhatWasRead,
                      Overflow overflow = Overflow::kSpoilsTheText);
-  static Value ParseFile(const std::filesystem::path& file, Quote quote = Quote::kWhatWasRead,
+  /// `file` is refused unread when it is larger than `bound`.
+  static Value ParseFile(const std::filesystem::path& file, SizeBound bound, Quote quote = Quote::kWhatWasRead,
                          Overflow overflow = Overflow::kSpoilsTheText);
   /// One line, or indented by `indent` when that is 0 or more.
   std::string ToJson(int indent = -1) const;

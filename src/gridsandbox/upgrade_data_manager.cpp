@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <set>
 
+#include "engine/log.h"
 #include "engine/per_run.h"
 #include "engine/scene/describe.h"
-#include "engine/storage/checked_preferences.h"
 #include "engine/storage/preferences.h"
 #include "gridsandbox/game_manager.h"
 #include "gridsandbox/screens/unlock_popup_controller.h"
@@ -38,17 +40,62 @@ void ReadIfThere(T& target, const Value& map, std::string_view key) {
   if (const Value* value = map.Find(key)) target = FromValue<T>(*value);
 }
 
-DataPackage ParsePackage(const std::string& text) {
-  Value::List entries;
-  ReadIfThere(entries, Value::Parse(text, kSaveKey), "dataSaved");
+/// A saved package, less the records that could not be read.
+struct ReadPackage {
   DataPackage package;
-  for (const Value& entry : entries) {
-    WeaponeDataSave& record = package.dataSaved.emplace_back();
-    ReadIfThere(record.wpID, entry, "wpID");
-    ReadIfThere(record.unlockedLevels, entry, "unlockedLevels");
-    ReadIfThere(record.selectedLevel, entry, "selectedLevel");
+  /// Of each record passed over: its place in the list, counted from 1, and its item's number where that was read.
+  std::vector<std::pair<size_t, std::optional<int>>> unreadable;
+};
+
+/// The item number of a saved record, where it can be read.
+std::optional<int> ItemOf(const Value& entry) {
+  try {
+    if (const Value* item = entry.IsMap() ? entry.Find("wpID") : nullptr) return item->AsInt();
+  } catch (const DataError&) {
   }
-  return package;
+  return std::nullopt;
+}
+
+/// Throws `DataError` when the text as a whole cannot be read. A record that cannot is passed over alone, so that one
+/// bad value loses no purchase of another item.
+ReadPackage ParsePackage(const std::string& text) {
+  Value::List entries;
+  ReadIfThere(entries, Value::Parse(text, kSaveKey, Value::Quote::kNothing, Value::Overflow::kOutOfRange), "dataSaved");
+  ReadPackage read;
+  for (size_t place = 1; const Value& entry : entries) {
+    WeaponeDataSave record;
+    try {
+      ReadIfThere(record.wpID, entry, "wpID");
+      ReadIfThere(record.unlockedLevels, entry, "unlockedLevels");
+      ReadIfThere(record.selectedLevel, entry, "selectedLevel");
+      read.package.dataSaved.push_back(std::move(record));
+    } catch (const DataError&) {
+      read.unreadable.emplace_back(place, ItemOf(entry));
+    }
+    ++place;
+  }
+  return read;
+}
+
+/// Keeps `stored` beside the save, under a key of its own, unless a copy kept earlier holds it already; a purchase
+/// replaces the save, and the copies kept of other damaged saves stay as they are. Gives the key.
+std::string KeepAside(const Value& stored) {
+  for (int number = 1;; ++number) {
+    const std::string key = number == 1 ? kUnreadableSaveKey : fmt::format("{}-{}", kUnreadableSaveKey, number);
+    if (!prefs::Has(key)) {
+      prefs::SetRaw(key, stored);
+      return key;
+    }
+    if (prefs::GetRaw(key) == stored) return key;
+  }
+}
+
+/// Each scene's manager reads the save, so each thing said of it is said once a run.
+void WarnOnce(std::string message) {
+  struct Said {
+    std::set<std::string> messages;
+  };
+  if (PerRun<Said>().messages.insert(message).second) LogWarning(message);
 }
 
 WeaponeDataSave FreeLevelsOf(const ItemObject& item) {
@@ -103,21 +150,38 @@ void UpgradeDataManager::OnInitialize() {
 void UpgradeDataManager::GetData() {
   if (!prefs::Has(kSaveKey)) return;
   const Value stored = prefs::GetRaw(kSaveKey);
-  DataPackage saved;
+  ReadPackage saved;
   try {
     saved = ParsePackage(stored.AsText());
   } catch (const DataError&) {
-    // The next purchase overwrites the save, so what it held is put aside first.
-    prefs::SetRaw(kUnreadableSaveKey, stored);
-    prefs::ReportUnusable(kSaveKey, fmt::format("readable, and is kept as \"{}\"", kUnreadableSaveKey));
+    // The next purchase overwrites the save, so what it held is put aside first. A null or a number too large to hold
+    // holds no purchase, and could not be kept.
+    if (stored.IsNull() || stored.IsTooLarge()) {
+      WarnOnce(fmt::format("The saved value \"{}\" is not readable; using the starting package", kSaveKey));
+    } else {
+      WarnOnce(fmt::format("The saved value \"{}\" is not readable, and is kept as \"{}\"; using the starting package",
+                           kSaveKey, KeepAside(stored)));
+    }
     return;
+  }
+  std::vector<WeaponeDataSave>& records = saved.package.dataSaved;
+  if (!saved.unreadable.empty()) {
+    const std::string kept = KeepAside(stored);
+    for (const auto& [place, item] : saved.unreadable) {
+      const bool counted = item && std::ranges::find(records, *item, &WeaponeDataSave::wpID) != records.end();
+      WarnOnce(
+          fmt::format("Record {}{} of the saved value \"{}\" is not readable and is passed over, and the save is "
+                      "kept as \"{}\"{}",
+                      place, item ? fmt::format(" (item {})", *item) : "", kSaveKey, kept,
+                      counted ? "" : "; its item keeps its starting locks"));
+    }
   }
   // A saved record stands for its item's starting one. An item that the save leaves out, as a save from a build with
   // fewer items does, keeps the locks it starts with rather than being owned whole.
   std::erase_if(dataPackage.dataSaved, [&](const WeaponeDataSave& start) {
-    return std::ranges::find(saved.dataSaved, start.wpID, &WeaponeDataSave::wpID) != saved.dataSaved.end();
+    return std::ranges::find(records, start.wpID, &WeaponeDataSave::wpID) != records.end();
   });
-  std::ranges::move(saved.dataSaved, std::back_inserter(dataPackage.dataSaved));
+  std::ranges::move(records, std::back_inserter(dataPackage.dataSaved));
 }
 
 void UpgradeDataManager::SaveData(const DataPackage& dataToSave) {

@@ -187,7 +187,7 @@ Settings Settings::Read(const Value& json) {
 }
 
 Settings Settings::ReadFile(const std::filesystem::path& file) {
-  return Read(Value::ParseFile(file, Value::Quote::kNothing, Value::Overflow::kOutOfRange));
+  return Read(Value::ParseFile(file, engine::bounds::kSettings, Value::Quote::kNothing, Value::Overflow::kOutOfRange));
 }
 
 }  // namespace services

@@ -27,7 +27,7 @@ bool IsDate(int number) {
 
 bool NoDateSaved(std::string_view key) {
   const Value date = prefs::GetRaw(key);
-  return date.IsNull() || (date.IsNumber() && date.AsDouble() == 0);
+  return date.IsNull() || (date.IsNumber() && !date.IsTooLarge() && date.AsDouble() == 0);
 }
 
 std::optional<int> SavedDate(std::string_view key) {

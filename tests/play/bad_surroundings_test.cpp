@@ -72,6 +72,8 @@ struct BadValue {
   Value value;
   /// Whether it cannot be a number of coins.
   bool isReported = true;
+  /// What the file holds in its place, where that is no value that can be held: a number too large, say.
+  const char* written = nullptr;
 };
 
 void PrintTo(const BadValue& bad, std::ostream* out) { *out << bad.value.ToJson(); }
@@ -79,7 +81,7 @@ void PrintTo(const BadValue& bad, std::ostream* out) { *out << bad.value.ToJson(
 class EveryPreference : public BadSave, public testing::WithParamInterface<BadValue> {};
 
 TEST_P(EveryPreference, MayHoldABadValueWithoutHarmToTheOthers) {
-  const Value sound = Value::ParseFile(File());
+  const Value sound = Value::ParseFile(File(), bounds::kSave);
   ASSERT_THAT(keys_, testing::IsSupersetOf({"DayTake", "userGold", "AUDIO_EFFECT"}));
 
   for (const size_t half : {0U, 1U}) {
@@ -90,7 +92,13 @@ TEST_P(EveryPreference, MayHoldABadValueWithoutHarmToTheOthers) {
       spoiled.insert(key);
       save.Set(key, GetParam().value);
     }
-    std::ofstream(File()) << save.ToJson();
+    std::string json = save.ToJson();
+    if (const char* written = GetParam().written) {
+      for (size_t at = 0; (at = json.find(GetParam().value.ToJson(), at)) != std::string::npos;) {
+        json.replace(at, GetParam().value.ToJson().size(), written);
+      }
+    }
+    std::ofstream(File()) << json;
 
     TestGame game(Launch());
     Tour(game);
@@ -112,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Value, EveryPreference,
                          testing::Values(BadValue{"List", Value::List{1, "x"}}, BadValue{"Text", "-7e99,\"{"},
                                          BadValue{"Negative", -7}, BadValue{"Huge", 1e300},
                                          BadValue{"LargestWhole", std::numeric_limits<int>::max(), false},
-                                         BadValue{"Empty", ""}),
+                                         BadValue{"Empty", ""},
+                                         BadValue{"TooLargeToHold", "(too large)", true, "1e999"}),
                          [](const auto& each) { return each.param.name; });
 
 TEST_F(BadSave, ATruncatedFileIsReportedAndKept) {
@@ -125,7 +134,7 @@ TEST_F(BadSave, ATruncatedFileIsReportedAndKept) {
   game.Close();
   EXPECT_THAT(game.Warnings(), Contains(HasSubstr("damaged")));
   EXPECT_EQ(Read(File() += ".damaged-1"), whole.substr(0, whole.size() / 2));
-  EXPECT_TRUE(Value::ParseFile(File()).IsMap());
+  EXPECT_TRUE(Value::ParseFile(File(), bounds::kSave).IsMap());
 }
 
 /// Takes the right to write from a folder and its files for a while, in a way that binds root too.
@@ -170,7 +179,7 @@ TEST_F(BadSave, AReadOnlyFolderIsReportedAndProgressIsSavedOnceItCanBe) {
 
   readOnly.reset();
   game.Wait(2);
-  EXPECT_EQ(Value::ParseFile(File()).At("userGold").AsInt(), 77);
+  EXPECT_EQ(Value::ParseFile(File(), bounds::kSave).At("userGold").AsInt(), 77);
 }
 
 TEST(ExtremeWindow, EverySceneIsPlayedAndDrawnAndComesBackWhole) {

@@ -16,7 +16,8 @@ constexpr float kTidyingSeconds = 15;
 std::vector<std::string> ItemNames() {
   std::vector<std::string> names;
   for (const std::string tab : {"melees", "rangeds", "explosives", "machines"}) {
-    const Value items = Value::ParseFile(app::ContentFolder() / "data/grid/tabs" / (tab + ".json"));
+    const Value items =
+        Value::ParseFile(app::ContentFolder() / "data/grid/tabs" / (tab + ".json"), engine::bounds::kContent);
     for (const Value& item : items.AsList()) {
       if (!item.IsMap()) names.push_back(item.AsText());  // The included titans do nothing until they are steered.
     }

@@ -41,6 +41,14 @@ TEST(ServiceSettings, ABadEntryIsNamed) {
   }
 }
 
+TEST(ServiceSettings, AFileTooLargeForSettingsIsRefusedByName) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "settings.json";
+  MakeOversized(file);
+  EXPECT_THAT([&] { Settings::ReadFile(file); },
+              testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(file.string() + ": " + kOversizedProblem)));
+}
+
 TEST(ServiceSettings, AMessageAboutABadEntryQuotesNoSecret) {
   const TemporaryFolder folder;
   const auto readFile = [&](std::string_view json) {
@@ -234,7 +242,7 @@ TEST(EventJournal, WritesOnlyToARegularFileAndNamesWhatElseStandsThere) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(fs::symlink_status(file).type(), type);
     EXPECT_FALSE(fs::exists(folder.Path() / (EventJournal::kFileName + std::string(".absent"))));
-    EXPECT_EQ(engine::ReadRegularFile(folder.Path() / "elsewhere"), "kept");
+    EXPECT_EQ(engine::ReadRegularFile(folder.Path() / "elsewhere", engine::bounds::kSettings), "kept");
   }
 }
 

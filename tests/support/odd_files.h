@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,40 @@ inline std::vector<OddFile> OddFilesToWrite() {
 /// What a reader names an odd file with.
 inline const char* ReadProblem(const OddFile& odd) {
   return odd.leadsNowhere ? "cannot be read" : "not a regular file";
+}
+
+/// Makes a file larger than any kind of file the game reads may be, without taking room on the disk.
+inline void MakeOversized(const std::filesystem::path& at) {
+  constexpr uintmax_t kBytes = uintmax_t{64} << 20;
+  std::ofstream{at};
+  std::filesystem::resize_file(at, kBytes);
+}
+
+/// What a reader names a file too large for its kind with, after the file's name.
+constexpr const char* kOversizedProblem = "larger than the";
+
+/// The bytes that this process has read so far, from files and all: a file that was read whole adds its size.
+inline uintmax_t BytesReadSoFar() {
+  std::ifstream counts("/proc/self/io");
+  std::string name;
+  uintmax_t bytes = 0;
+  while (counts >> name >> bytes && name != "rchar:") {
+  }
+  return bytes;
+}
+
+/// For a place that reads: the odd files, and one too large for any kind, each with what a reader names it with.
+struct FileToRefuse {
+  const char* kind;
+  void (*make)(const std::filesystem::path& at);
+  const char* problem;
+};
+
+inline std::vector<FileToRefuse> FilesToRefuse() {
+  std::vector<FileToRefuse> refused;
+  for (const OddFile& odd : OddFiles()) refused.push_back({odd.kind, odd.make, ReadProblem(odd)});
+  refused.push_back({"file too large", MakeOversized, kOversizedProblem});
+  return refused;
 }
 
 /// Long enough for a launch under sanitizers; what waits for a pipe or reads a device waits longer.

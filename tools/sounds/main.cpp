@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::string wav = sounds::EncodeWav(sounds::Synthesize(engine::Value::ParseFile(argv[1])));
+    const std::string wav =
+        sounds::EncodeWav(sounds::Synthesize(engine::Value::ParseFile(argv[1], engine::bounds::kContent)));
     if (!(std::ofstream(argv[2], std::ios::binary) << wav << std::flush)) {
       throw std::runtime_error(fmt::format("cannot write {}", argv[2]));
     }

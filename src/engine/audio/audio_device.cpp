@@ -119,7 +119,7 @@ class Speakers {
     if (isNew) {
       const std::filesystem::path file = folder_ / (name + ".wav");
       try {
-        entry->second.reset(Mix_LoadWAV_RW(RegularFile::ForReading(file).ToSdlStream(), 1));
+        entry->second.reset(Mix_LoadWAV_RW(RegularFile::ForReading(file, bounds::kSound).ToSdlStream(), 1));
         if (!entry->second) LogWarning(fmt::format("Cannot play \"{}\": {}: {}", name, file.string(), Mix_GetError()));
       } catch (const DataError& refused) {
         LogWarning(fmt::format("Cannot play \"{}\": {}", name, refused.what()));

@@ -12,7 +12,7 @@
 namespace engine {
 
 SvgPicture::SvgPicture(const std::filesystem::path& file) : file_(file.string()) {
-  text_ = ReadRegularFile(file);
+  text_ = ReadRegularFile(file, bounds::kPicture);
   rootBegin_ = text_.find("<svg");
   rootEnd_ = text_.find('>', rootBegin_);
   if (rootEnd_ == std::string::npos) Fail("has no <svg> element");

@@ -1,7 +1,7 @@
 #include "engine/graphics/typeface.h"
 
 #include <SDL_ttf.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -33,8 +33,9 @@ std::filesystem::path FindFont(const std::vector<std::filesystem::path>& folders
 }
 
 TTF_Font* OpenFont(const std::filesystem::path& file) {
-  TTF_Font* font = TTF_OpenFontRW(RegularFile::ForReading(file).ToSdlStream(), 1, kMeasuringSize);
-  if (font == nullptr) ThrowSdlError("cannot open " + file.string());
+  TTF_Font* font = TTF_OpenFontRW(RegularFile::ForReading(file, bounds::kFont).ToSdlStream(), 1, kMeasuringSize);
+  if (font == nullptr)
+    throw DataError(fmt::format("{}: not a font that can be used ({})", file.string(), SDL_GetError()));
   // With glyphs placed between pixels, a text's width is proportional to its size.
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
   return font;
@@ -61,6 +62,7 @@ std::vector<std::filesystem::path> Typeface::InstalledFontFolders() {
 
 Typeface::Typeface(const std::vector<std::filesystem::path>& folders) {
   if (TTF_Init() != 0) ThrowSdlError("cannot set type");
+  std::vector<std::string> unusable;
   for (const char* fileName : {"Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf"}) {
     const auto file = FindFont(folders, fileName);
     if (file.empty()) continue;
@@ -72,11 +74,17 @@ Typeface::Typeface(const std::vector<std::filesystem::path>& folders) {
         TTF_CloseFont(measuring);
         throw;
       }
-    } catch (const DataError& unusable) {
-      LogWarning(fmt::format("Not using a font: {}", unusable.what()));
+    } catch (const DataError& problem) {
+      LogWarning(fmt::format("Not using a font: {}", problem.what()));
+      unusable.push_back(file.string());
     }
   }
-  if (fonts_.empty()) throw std::runtime_error("no font found: install fonts-quicksand or fonts-dejavu-core");
+  if (fonts_.empty()) {
+    TTF_Quit();
+    const std::string found =
+        unusable.empty() ? "no font found" : fmt::format("no font can be used, of {}", fmt::join(unusable, " and "));
+    throw std::runtime_error(found + ": install fonts-quicksand or fonts-dejavu-core");
+  }
 }
 
 Typeface::~Typeface() {

@@ -19,8 +19,8 @@ class Typeface {
   /// The folders searched for the fonts.
   static std::vector<std::filesystem::path> InstalledFontFolders();
 
-  /// Looks for the fonts in `folders`; one that is not a regular file is named in a warning and passed over. Throws
-  /// `std::runtime_error` when neither font can be used.
+  /// Looks for the fonts in `folders`; one that is not a regular file, is too large or is no font that can be used is
+  /// named in a warning and passed over. Throws `std::runtime_error`, naming those, when neither font can be used.
   explicit Typeface(const std::vector<std::filesystem::path>& folders = InstalledFontFolders());
   ~Typeface();
   Typeface(const Typeface&) = delete;

@@ -72,7 +72,7 @@ const Value& ContentJson(std::string_view kind, const Value& name) {
     return *slot->second;
   }
   try {
-    Value value = Value::Parse(ReadRegularFile(ContentFile(kind, name, ".json")), key);
+    Value value = Value::Parse(ReadRegularFile(ContentFile(kind, name, ".json"), bounds::kContent), key);
     ResolveIncludes(value);
     return slot->second.emplace(std::move(value));
   } catch (const DataError&) {

@@ -27,7 +27,7 @@ void ReportUnusable(std::string_view key, std::string_view wanted) {
 std::optional<int> GetIntWithin(std::string_view key, int lowest, int highest, std::string_view wanted) {
   if (!Has(key)) return std::nullopt;
   const Value value = GetRaw(key);
-  if (value.IsNumber()) {
+  if (value.IsNumber() && !value.IsTooLarge()) {
     const double number = value.AsDouble();
     if (number == std::floor(number) && number >= lowest && number <= highest) return static_cast<int>(number);
   }

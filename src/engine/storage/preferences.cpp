@@ -119,10 +119,15 @@ class Store {
 
  private:
   void Load() {
+    // The save's own name is looked at, not followed: it is replaced by a plain file at each save, so a link there,
+    // even one that leads nowhere, would be lost without a word, or the save written through it.
     std::error_code ignored;
-    if (fs::status(file_, ignored).type() == fs::file_type::not_found) return;
+    const fs::file_type type = fs::symlink_status(file_, ignored).type();
+    if (type == fs::file_type::not_found) return;
     try {
-      values_ = Value::ParseFile(file_, Value::Quote::kNothing).AsMap();
+      if (type == fs::file_type::symlink) throw DataError(file_.string() + ": a link, not a regular file");
+      // A number too large to hold is a bad value of its key alone, not a fault of the whole file.
+      values_ = Value::ParseFile(file_, bounds::kSave, Value::Quote::kNothing, Value::Overflow::kOutOfRange).AsMap();
       IndexSlots();
       return;
     } catch (const std::exception& damage) {
@@ -162,7 +167,7 @@ class Store {
 };
 
 bool IsInt(const Value& value) {
-  if (!value.IsNumber()) return false;
+  if (!value.IsNumber() || value.IsTooLarge()) return false;
   const double number = value.AsDouble();
   return number == std::floor(number) && number >= std::numeric_limits<int>::min() &&
          number <= std::numeric_limits<int>::max();
@@ -171,7 +176,7 @@ bool IsInt(const Value& value) {
 bool IsCount(const Value& value) { return IsInt(value) && value.AsInt() >= 0; }
 
 bool IsFloat(const Value& value) {
-  return value.IsNumber() && std::abs(value.AsDouble()) <= std::numeric_limits<float>::max();
+  return value.IsNumber() && !value.IsTooLarge() && std::abs(value.AsDouble()) <= std::numeric_limits<float>::max();
 }
 
 bool IsText(const Value& value) { return value.IsText(); }

@@ -3,6 +3,7 @@
 #include <SDL_error.h>
 #include <SDL_rwops.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,14 +35,15 @@ std::string_view Oddity(const struct stat& about) {
 
 }  // namespace
 
-RegularFile RegularFile::ForReading(const std::filesystem::path& file) {
+RegularFile RegularFile::ForReading(const std::filesystem::path& file, SizeBound bound) {
   // Without blocking, opening a pipe returns at once, and what was opened is looked at before anything is read.
   const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) Refuse(file, Failure("cannot be read"));
-  RegularFile opened(file, descriptor, false);
+  RegularFile opened(file, descriptor, false, bound);
   struct stat about {};
   if (fstat(descriptor, &about) != 0) opened.Fail(Failure("cannot be read"));
   if (!S_ISREG(about.st_mode)) opened.Fail("not a regular file");
+  if (static_cast<uintmax_t>(about.st_size) > bound.mostBytes) opened.FailAsTooLarge();
   return opened;
 }
 
@@ -50,19 +52,25 @@ RegularFile RegularFile::ForWriting(const std::filesystem::path& file, Writing h
   // catches one put there in between.
   struct stat about {};
   if (lstat(file.c_str(), &about) == 0 && !Oddity(about).empty()) Refuse(file, Oddity(about));
+  // It is emptied only once what was opened has passed the second look, as another name given to the file in between
+  // would be emptied with it.
   constexpr mode_t kReadWriteForAll = 0666;  // less the user's mask
-  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
-                    (how == Writing::kReplace ? O_TRUNC : O_APPEND);
+  const int flags =
+      O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (how == Writing::kAppend ? O_APPEND : 0);
   const int descriptor = open(file.c_str(), flags, kReadWriteForAll);
   if (descriptor < 0) Refuse(file, Failure("cannot be written"));
   RegularFile opened(file, descriptor, true);
   if (fstat(descriptor, &about) != 0) opened.Fail(Failure("cannot be written"));
   if (!Oddity(about).empty()) opened.Fail(Oddity(about));
+  if (how == Writing::kReplace && ftruncate(descriptor, 0) != 0) opened.Fail(Failure("cannot be written"));
   return opened;
 }
 
 RegularFile::RegularFile(RegularFile&& other) noexcept
-    : file_(std::move(other.file_)), descriptor_(std::exchange(other.descriptor_, -1)), writing_(other.writing_) {}
+    : file_(std::move(other.file_)),
+      descriptor_(std::exchange(other.descriptor_, -1)),
+      writing_(other.writing_),
+      bound_(other.bound_) {}
 
 RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
   if (this != &other) {
@@ -70,6 +78,7 @@ RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
     file_ = std::move(other.file_);
     descriptor_ = std::exchange(other.descriptor_, -1);
     writing_ = other.writing_;
+    bound_ = other.bound_;
   }
   return *this;
 }
@@ -87,6 +96,7 @@ uintmax_t RegularFile::Size() const {
 std::string RegularFile::ReadAll() {
   // Read into a text of the size the file has now, which keeps no spare room. A file that grows meanwhile is read on
   // through a small buffer, and one that shrinks ends early; either way the text is trimmed to what was read.
+  if (Size() > bound_.mostBytes) FailAsTooLarge();
   std::string contents(Size(), '\0');
   size_t had = 0;
   constexpr size_t kOverflow = 4096;
@@ -103,6 +113,7 @@ std::string RegularFile::ReadAll() {
     } else {
       contents.append(more.data(), static_cast<size_t>(got));
       had = contents.size();
+      if (had > bound_.mostBytes) FailAsTooLarge();
     }
   }
   contents.resize(had);
@@ -137,7 +148,13 @@ SDL_RWops* RegularFile::ToSdlStream() && {
 
 void RegularFile::Fail(std::string_view problem) const { Refuse(file_, problem); }
 
-std::string ReadRegularFile(const std::filesystem::path& file) { return RegularFile::ForReading(file).ReadAll(); }
+void RegularFile::FailAsTooLarge() const {
+  Fail(fmt::format("larger than the {} bytes that {} may have; not read", bound_.mostBytes, bound_.kind));
+}
+
+std::string ReadRegularFile(const std::filesystem::path& file, SizeBound bound) {
+  return RegularFile::ForReading(file, bound).ReadAll();
+}
 
 bool IsOddEntry(const std::filesystem::path& entry) {
   struct stat about {};

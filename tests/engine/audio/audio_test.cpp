@@ -188,8 +188,8 @@ TEST(Audio, ASoundReachesTheDeviceOnceAtItsVolume) {
   EXPECT_LE(heard, static_cast<std::ptrdiff_t>(kLength));
 }
 
-TEST(Audio, ASoundFileThatIsNotARegularFileIsNamedAndLeftSilent) {
-  for (const OddFile& odd : OddFiles()) {
+TEST(Audio, ASoundFileThatIsNotARegularFileOrIsTooLargeIsNamedAndLeftSilent) {
+  for (const FileToRefuse& odd : FilesToRefuse()) {
     SCOPED_TRACE(odd.kind);
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "ui/click.wav";
@@ -205,8 +205,7 @@ TEST(Audio, ASoundFileThatIsNotARegularFileIsNamedAndLeftSilent) {
       for (int click = 0; click < 2; ++click) PlaySound(Sound::Named("ui/click"), 1, SoundGroup::kButtons);
       game.RunFrames(2);
       const std::vector<std::string>& warnings = game.Warnings();
-      return warnings.size() == 1 && warnings[0].find(file.string() + ": " + ReadProblem(odd)) != std::string::npos ? 0
-                                                                                                                    : 1;
+      return warnings.size() == 1 && warnings[0].find(file.string() + ": " + odd.problem) != std::string::npos ? 0 : 1;
     });
     EXPECT_EQ(code, 0);
   }

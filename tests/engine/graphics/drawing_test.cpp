@@ -316,6 +316,9 @@ TEST_F(DrawingTest, BadFilesAreNamed) {
   EXPECT_THAT([] { Sprite::Named("bent"); },
               testing::ThrowsMessage<DataError>(testing::HasSubstr("bent.svg: data-pivot")));
   EXPECT_THROW(Sprite::Named("absent"), DataError);
+  MakeOversized(folder_.Path() / "sprites/large.svg");
+  EXPECT_THAT([] { Sprite::Named("large"); },
+              testing::ThrowsMessage<DataError>(testing::HasSubstr(std::string("large.svg: ") + kOversizedProblem)));
   EXPECT_THROW(SavePng({2, 2}, folder_.Path()), std::runtime_error);
 }
 

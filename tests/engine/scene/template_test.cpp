@@ -187,6 +187,13 @@ TEST_F(Templates, AContentFileThatIsNotARegularFileIsNamedSo) {
   }
 }
 
+TEST_F(Templates, AContentFileTooLargeForItsKindIsRefusedByName) {
+  std::filesystem::create_directories(folder.Path() / "templates");
+  MakeOversized(folder.Path() / "templates/large.json");
+  EXPECT_THAT([&] { Make("large"); },
+              ThrowsMessage<DataError>(HasSubstr(std::string("templates/large.json: ") + kOversizedProblem)));
+}
+
 TEST_F(Templates, AListThatCodeReadsByPositionIsRefusedWithoutTheEntriesItNeeds) {
   Write("data/none.json", "null");
   Write("templates/train.json", R"({"children": [

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/storage/checked_preferences.h"
 #include "support/child_process.h"
 #include "support/game_test.h"
 #include "support/odd_files.h"
@@ -39,7 +40,7 @@ TEST_F(Preferences, AreWrittenWithinASecondAndAtExit) {
     prefs::SetInt("gone", 1);
     engine::SetTimeScale(0);
     game.RunFrames(60);
-    EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 2'000'000'001);
+    EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("gold").AsInt(), 2'000'000'001);
     prefs::SetFloat("Gold", 0.1F);
     prefs::SetString("save", "{\"a\": \"ü\"}");
     prefs::Delete("gone");
@@ -80,7 +81,6 @@ TEST_F(Preferences, TheWarningAboutADamagedFileGivesThePlaceAndNoByteOfIt) {
   const std::tuple<std::string, const char*, const char*> damaged[] = {
       {std::string("{\"DaySave\": \"1973\0\"}", 20), "line 1, column 18", "1973"},
       {"{\"userGold\": 1973,\n \"name\": \"Zedd\\d\"}", "line 2, column 16", "Zedd"},
-      {"{\"userGold\": 1973e4567}", "line 1, column 14", "1973"},
       {R"(["Zedd", 1973])", "preferences.json: expected a map", "Zedd"},
   };
   for (const auto& [contents, place, data] : damaged) {
@@ -91,6 +91,44 @@ TEST_F(Preferences, TheWarningAboutADamagedFileGivesThePlaceAndNoByteOfIt) {
     EXPECT_THAT(game.Warnings()[0], testing::HasSubstr(place)) << contents;
     EXPECT_THAT(game.Warnings()[0], testing::Not(testing::HasSubstr(data))) << contents;
   }
+}
+
+TEST_F(Preferences, ANumberTooLargeToHoldLosesOnlyItsOwnKeyNamedWithoutIt) {
+  std::ofstream(File()) << R"({"userGold": 1973e4567, "DaySave": 3, "far": -1e999, "consent": "given", "count": 1e999,
+    "day": 2e400})";
+  TestGame game(Launch());
+  EXPECT_EQ(prefs::GetInt("userGold", 5), 5);
+  EXPECT_EQ(prefs::GetFloat("far", 0.5F), 0.5F);
+  EXPECT_EQ(prefs::GetCount("count"), 0);
+  EXPECT_EQ(prefs::GetIntWithin("day", 1, 31, "a day"), std::nullopt);
+  EXPECT_EQ(prefs::GetInt("DaySave"), 3);
+  EXPECT_EQ(prefs::GetString("consent"), "given");
+  const std::vector<std::string>& warnings = game.Warnings();
+  ASSERT_EQ(warnings.size(), 4U);
+  for (size_t line = 0; const char* key : {"userGold", "far", "count", "day"}) {
+    EXPECT_THAT(warnings[line++],
+                testing::AllOf(testing::HasSubstr(fmt::format("\"{}\"", key)), testing::Not(testing::HasSubstr("1973")),
+                               testing::Not(testing::HasSubstr("e4")), testing::Not(testing::HasSubstr("999"))));
+  }
+  prefs::SetInt("gold", 9);
+  ASSERT_TRUE(prefs::Save());
+  EXPECT_FALSE(fs::exists(File(".damaged-1")));
+  EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("DaySave").AsInt(), 3);
+}
+
+TEST_F(Preferences, AFileTooLargeForASaveIsSetAsideUnread) {
+  MakeOversized(File());
+  const uintmax_t size = fs::file_size(File());
+  const uintmax_t before = BytesReadSoFar();
+  TestGame game(Launch());
+  EXPECT_EQ(prefs::GetInt("gold", 5), 5);
+  EXPECT_LT(BytesReadSoFar() - before, size);
+  ASSERT_EQ(game.Warnings().size(), 1U);
+  EXPECT_THAT(game.Warnings()[0], testing::HasSubstr(File().string() + ": " + kOversizedProblem));
+  EXPECT_EQ(fs::file_size(File(".damaged-1")), size);
+  prefs::SetInt("gold", 9);
+  ASSERT_TRUE(prefs::Save());
+  EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("gold").AsInt(), 9);
 }
 
 TEST_F(Preferences, AFailedWriteIsReportedOnceAndTriedAgain) {
@@ -104,7 +142,7 @@ TEST_F(Preferences, AFailedWriteIsReportedOnceAndTriedAgain) {
 
   fs::remove(File());
   game.Wait(1.1F);
-  EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 4);
+  EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("gold").AsInt(), 4);
 }
 
 TEST_F(Preferences, AProcessKilledWhileSavingLeavesAWholeFile) {
@@ -122,7 +160,7 @@ TEST_F(Preferences, AProcessKilledWhileSavingLeavesAWholeFile) {
     usleep(5000 + 1700 * attempt);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    EXPECT_EQ(engine::Value::ParseFile(File()).At("bulk").AsText().size(), bulk.size());
+    EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("bulk").AsText().size(), bulk.size());
   }
 }
 
@@ -147,7 +185,7 @@ TEST_F(Preferences, AFileOfManyKeysLoadsAndSavesInTimeThatGrowsWithIt) {
   ASSERT_TRUE(prefs::Save());
   EXPECT_LT(std::chrono::steady_clock::now() - start, kBound);
 
-  const engine::Value::Map saved = engine::Value::ParseFile(File()).AsMap();
+  const engine::Value::Map saved = engine::Value::ParseFile(File(), engine::bounds::kSave).AsMap();
   ASSERT_EQ(saved.size(), kKeys + 1U);
   EXPECT_EQ(saved[7].first, key(7));
   EXPECT_EQ(saved[7].second, -7);
@@ -179,15 +217,16 @@ TEST_F(Preferences, APipeFolderOrDeviceInPlaceOfTheFileIsSetAsideUntouched) {
                                                 : kind == "folder" ? fs::file_type::directory
                                                                    : fs::file_type::symlink);
     ASSERT_TRUE(fs::is_regular_file(File()));  // else reading it here could wait as well
-    EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 9);
+    EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("gold").AsInt(), 9);
     fs::remove(File());
   }
   EXPECT_TRUE(fs::is_directory(File(".damaged-2/kept")));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
-TEST_F(Preferences, AnOddDraftOrASaveThatIsALinkLoopIsSetAsideAndTheSaveWritten) {
+TEST_F(Preferences, AnOddDraftOrASaveThatIsALinkIsSetAsideAndTheSaveWritten) {
   const fs::path elsewhere = File().parent_path() / "elsewhere.json";
+  const std::string elsewhereSave = R"({"gold": 3})";
   struct Odd {
     std::string kind;
     std::function<void(const fs::path&)> make;
@@ -199,15 +238,19 @@ TEST_F(Preferences, AnOddDraftOrASaveThatIsALinkLoopIsSetAsideAndTheSaveWritten)
   cases.push_back(
       {"second name of a file", [&](const fs::path& at) { fs::create_hard_link(elsewhere, at); }, File(".new")});
   cases.push_back({"save as a link loop", OddFiles()[3].make, File()});
+  // Saving replaces the file, so a link in its place would be lost; writing through it is refused.
+  cases.push_back({"save as a dangling link", OddFiles()[4].make, File()});
+  cases.push_back({"save as a link to a save", [&](const fs::path& at) { fs::create_symlink(elsewhere, at); }, File()});
   for (const auto& [kind, make, at] : cases) {
     SCOPED_TRACE(kind);
     for (const fs::directory_entry& entry : fs::directory_iterator(File().parent_path())) fs::remove_all(entry);
-    std::ofstream(elsewhere) << "kept";
+    std::ofstream(elsewhere) << elsewhereSave;
     make(at);
     const fs::file_type type = fs::symlink_status(at).type();
-    // The child says by its exit code that it named the odd file and saved.
+    // The child says by its exit code that it started with defaults, named the odd file and saved.
     const std::optional<int> code = ExitCodeWithin(kOddFileSeconds, [&] {
       TestGame game(Launch());
+      if (prefs::GetInt("gold", 5) != 5) return 1;
       prefs::SetInt("gold", 9);
       const bool saved = prefs::Save();
       const bool named = std::ranges::any_of(
@@ -216,9 +259,9 @@ TEST_F(Preferences, AnOddDraftOrASaveThatIsALinkLoopIsSetAsideAndTheSaveWritten)
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(fs::symlink_status(fs::path(at) += ".damaged-1").type(), type);
-    EXPECT_EQ(Read(elsewhere), "kept");
+    EXPECT_EQ(Read(elsewhere), elsewhereSave);
     ASSERT_EQ(fs::symlink_status(File()).type(), fs::file_type::regular);  // else reading it here could wait
-    EXPECT_EQ(engine::Value::ParseFile(File()).At("gold").AsInt(), 9);
+    EXPECT_EQ(engine::Value::ParseFile(File(), engine::bounds::kSave).At("gold").AsInt(), 9);
   }
 }
 
