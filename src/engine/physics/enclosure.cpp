@@ -64,6 +64,7 @@ void BringBack(Body& body, const Wall& wall, bool passes) {
     if (passes ? IsSolid(*shape) : Meets(*shape, wall)) depth = std::max(depth, wall.DepthOf(shape->collider.Bounds()));
   }
   if (depth == 0) return;
+  ++Space::Get().layBacks;
   body.object().Translate(wall.inward * depth);
   const Vec2 velocity = body.component.Velocity();
   body.component.SetVelocity(velocity - wall.inward * std::min(Dot(velocity, wall.inward), 0.0F));
