@@ -21,9 +21,8 @@ using physics::Space;
 /// How deep in a wall the centre of a body may be, as a part of its half-thickness there: a thin limb held that deep
 /// still shows over a third of its width, and reads as pressed against the wall, not sunk in it.
 constexpr float kDeepestShare = 0.25F;
-/// A lay-back counts as undone when within so many steps the body is back in the wall by this part of the move or more.
+/// When a body has to be laid back again within so many steps of leaving the wall, the last lay-back was undone.
 constexpr int kUndoneWithinSteps = 10;
-constexpr float kUndoneShare = 0.5F;
 /// Once this many lay-backs running have been undone, something holds the body where it is, and laying it wholly out
 /// of the wall only shakes it: from then on it is moved no further than keeps it partly in sight.
 constexpr int kUndoneWhenHeld = 3;
@@ -119,15 +118,13 @@ using Holdings = Enclosure::Holdings;
 /// How far each body has been laid back in this step, by any wall.
 using Moves = std::unordered_map<const Body*, Vec2>;
 
-/// A body whose centre lies `depth` in the wall, deeper than it may stay.
+/// A body that lies deeper in the wall than it may stay, and how far to lay it back.
 struct TooDeep {
   Body* body;
-  float depth;
-  /// How far to lay it back.
   float move;
 };
 
-/// Finds the bodies that lie too deep in the wall, and tells how each has fared with being laid back from it.
+/// Finds the bodies that lie too deep in the wall, and notes how often each has had to be laid back.
 std::vector<TooDeep> FindTooDeep(const Wall& wall, size_t side, float slack, const Moves& moved, const Holdings& before,
                                  Holdings& now) {
   std::vector<TooDeep> found;
@@ -139,26 +136,23 @@ std::vector<TooDeep> FindTooDeep(const Wall& wall, size_t side, float slack, con
     const Holdings::key_type key{body->component.Id(), side};
     const auto known = before.find(key);
     if (depth <= 0) {
-      if (known != before.end() && known->second.moved > 0 && known->second.steps < kUndoneWithinSteps) {
-        now[key] = known->second;
-        ++now[key].steps;
+      if (known != before.end() && known->second.outside < kUndoneWithinSteps) {
+        now[key] = {known->second.laidBack, known->second.outside + 1};
       }
       continue;
     }
     const bool passes = std::ranges::none_of(body->shapes, [&wall](const Shape* shape) { return Meets(*shape, wall); });
     const float deepest = std::min(slack, kDeepestShare * HalfThicknessAgainst(*body, wall, passes));
-    const bool tooDeep = depth > deepest && (!passes || (Dot(body->stepMove, wall.inward) < 0 && !IsTethered(*body)));
-    if (!tooDeep && known == before.end()) continue;
-
-    Enclosure::Holding holding = known != before.end() ? known->second : Enclosure::Holding{};
-    if (holding.moved > 0) {
-      holding.undone = depth >= holding.leftAt + kUndoneShare * holding.moved ? holding.undone + 1 : 0;
-    }
-    holding = {.undone = holding.undone};
-    now[key] = holding;
+    // Without solid shapes, it is nothing that a wall could stop or hide.
+    const bool solid =
+        std::ranges::any_of(body->shapes, [&](const Shape* shape) { return Counts(*shape, wall, passes); });
+    const bool tooDeep =
+        solid && depth > deepest && (!passes || (Dot(body->stepMove, wall.inward) < 0 && !IsTethered(*body)));
+    const int laidBack = (known != before.end() ? known->second.laidBack : 0) + (tooDeep ? 1 : 0);
+    if (laidBack == 0) continue;
+    now[key] = {laidBack};
     if (tooDeep) {
-      found.push_back(
-          {body, depth, holding.undone >= kUndoneWhenHeld ? depth - deepest : DepthOf(*body, wall, passes)});
+      found.push_back({body, laidBack > kUndoneWhenHeld ? depth - deepest : DepthOf(*body, wall, passes)});
     }
   }
   return found;
@@ -189,7 +183,7 @@ void Move(const Limbs& limbs, const Wall& wall, Moves& moved) {
 }
 
 /// Lays the bodies back with the limbs pinned to them, each set by as much as the deepest of them needs.
-void LayBack(const std::vector<TooDeep>& bodies, const Wall& wall, size_t side, Moves& moved, Holdings& holdings) {
+void LayBack(const std::vector<TooDeep>& bodies, const Wall& wall, Moves& moved) {
   std::vector<Limbs> sets;
   std::unordered_map<const Body*, size_t> setOf;
   for (const TooDeep& each : bodies) {
@@ -204,12 +198,6 @@ void LayBack(const std::vector<TooDeep>& bodies, const Wall& wall, size_t side, 
     limbs.inward = std::min(limbs.inward, Dot(each.body->component.Velocity(), wall.inward));
   }
   for (const Limbs& limbs : sets) Move(limbs, wall, moved);
-  for (const TooDeep& each : bodies) {
-    if (!setOf.contains(each.body)) continue;
-    Enclosure::Holding& holding = holdings[{each.body->component.Id(), side}];
-    holding.moved = sets[setOf.at(each.body)].move;
-    holding.leftAt = each.depth - holding.moved;
-  }
 }
 
 }  // namespace
@@ -245,7 +233,7 @@ void Enclosure::OnStep() {
   const Holdings before = std::exchange(holdings_, {});
   Moves moved;
   for (size_t side = 0; side < walls.size(); ++side) {
-    LayBack(FindTooDeep(walls[side], side, slack, moved, before, holdings_), walls[side], side, moved, holdings_);
+    LayBack(FindTooDeep(walls[side], side, slack, moved, before, holdings_), walls[side], moved);
   }
 }
 

@@ -33,15 +33,12 @@ class Enclosure final : public Component {
 
   void OnStep() override;
 
-  /// How a body that lies in a wall, or lay there a moment ago, has fared with being laid back from it.
+  /// How often a body that lies in a wall, or lay there a moment ago, has had to be laid back from it.
   struct Holding {
-    /// How deep its centre lay once it was laid back, and by how much it was; nothing once that has been judged.
-    float leftAt = 0;
-    float moved = 0;
-    /// Steps since then.
-    int steps = 0;
-    /// Lay-backs running that were undone.
-    int undone = 0;
+    /// Lay-backs running, each soon after the one before.
+    int laidBack = 0;
+    /// Steps since its centre was last in the wall.
+    int outside = 0;
   };
 
   /// By body and wall.

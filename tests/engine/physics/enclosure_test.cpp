@@ -54,6 +54,11 @@ TEST_F(Enclosures, LetWhatPassesThroughWaitInAWallButNotBeCarriedIntoOne) {
   IgnoreCollision(dipping->object(), *floor);
   dipping->SetDrag(20);
   dipping->SetVelocity({0, -1.5F});
+  // Has no solid shape, so that nothing stops it or hides it.
+  const auto sensor = Floater({6, 0.5});
+  sensor->object().Get<Collider>()->SetTrigger(true);
+  sensor->SetDrag(3);
+  sensor->SetVelocity({0, -3});
   // Swings down inside the floor on a pin, as a trap does in its hatch.
   const Vec2 pin{1, -1.5};
   const auto hanging = Box(pin + kRight);
@@ -65,6 +70,7 @@ TEST_F(Enclosures, LetWhatPassesThroughWaitInAWallButNotBeCarriedIntoOne) {
   EXPECT_TRUE(Near(intoCorner->Position(), {-9.5, 0.5})) << intoCorner->Position().x;
   EXPECT_TRUE(Near(drifting->Position(), {9.5, 5})) << drifting->Position().x;
   EXPECT_LT(dipping->Position().y, 0) << "it is left where it stopped";
+  EXPECT_LT(sensor->Position().y, -0.3F) << "it is left where it stopped";
   EXPECT_NEAR(Distance(hanging->Position(), pin), 1, 0.05F);
   EXPECT_LT(hanging->Position().y, pin.y + 0.05F);
 }
