@@ -90,7 +90,8 @@ std::vector<Body*> LimbsOf(Body& body) {
 /// The shapes by which the wall lays the body back: those that it stops, or all solid ones when it stops none.
 bool Counts(const Shape& shape, const Wall& wall, bool passes) { return passes ? IsSolid(shape) : Meets(shape, wall); }
 
-/// How deep the deepest of those shapes lies: by that much, it would lie against the wall's face.
+/// How deep the deepest point of those shapes lies, by which it would lie against the wall's face. A shape reaches as
+/// deep into an upright wall as its bounds do.
 float DepthOf(const Body& body, const Wall& wall, bool passes) {
   float depth = 0;
   for (const Shape* shape : body.shapes) {
