@@ -12,9 +12,12 @@ namespace {
 
 // A rod from a dummy's thigh to a point across the room holds the thigh a little way inside the left wall, as a steel
 // rope does once a blast has shoved the dummy along its reach. Within the slack, but a thigh is so thin that it would
-// rest wholly behind the wall: the room lays it back, partly in sight.
+// rest wholly behind the wall: the room lays it back, partly in sight, and the rest of the dummy with it, so that no
+// hinge opens.
 void HoldTheThighInTheLeftWall(TestGame& game, const Ref<Object>& dummy) {
   constexpr float kHeld = 0.3F;
+  constexpr float kWidestOpening = 0.05F;
+  constexpr float kSeconds = 2;
   game.Wait(1);
   const auto thigh = dummy->Descendant("ThighLeft")->Get<Collider>();
   const float face = FindFirst<Enclosure>()->left->Bounds().max.x;
@@ -23,9 +26,16 @@ void HoldTheThighInTheLeftWall(TestGame& game, const Ref<Object>& dummy) {
 
   dummy->Translate({face - kHeld - thigh->Bounds().Center().x, 0});
   thigh->object().Add<DistanceJoint>()->SetConnectedAnchor(thigh->Bounds().Center() + Vec2{12, 0});
-  game.Wait(2);
+  float widest = 0;
+  for (int frame = 0; frame < kSeconds / kFrameSeconds; ++frame) {
+    game.RunFrames(1);
+    for (const auto& hinge : dummy->GetAllInTree<HingeJoint>()) {
+      widest = std::max(widest, Distance(hinge->WorldAnchor(), hinge->WorldConnectedAnchor()));
+    }
+  }
   ASSERT_TRUE(thigh->object().Get<DistanceJoint>());
   EXPECT_GT(thigh->Bounds().max.x - face, width / 3);
+  EXPECT_LT(widest, kWidestOpening);
 }
 
 TEST(RoomWalls, LayBackAThighThatARodHoldsInTheLeftWallPartlyInSight) {

@@ -60,6 +60,7 @@ bool PlayOnce(const Settings& settings, uint64_t seed, WakeCounts& woken) {
     fmt::print("FAILED after {:.1f} s: {}\n", engine::UnscaledNow(), fault.what());
     if (!settings.shot.empty()) game.Shot(settings.shot);
   }
+  const int64_t layBacks = engine::LayBackCount();
   for (const engine::ClassInfo& type : engine::Classes().All()) {
     if (type.create != nullptr) woken[type.name] += type.woken;
   }
@@ -69,7 +70,7 @@ bool PlayOnce(const Settings& settings, uint64_t seed, WakeCounts& woken) {
     fmt::print("FAILED while closing: {}\n", game.Errors().front());
     return false;
   }
-  fmt::print("passed, with up to {} objects\n", mostObjects);
+  fmt::print("passed, with up to {} objects and {} lay-backs from the walls\n", mostObjects, layBacks);
   return true;
 }
 

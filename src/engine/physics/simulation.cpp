@@ -79,5 +79,6 @@ uint64_t PoseHash() {
 }
 
 double SolverSeconds() { return Space::Get().solverSeconds; }
+int64_t LayBackCount() { return Space::Get().layBacks; }
 
 }  // namespace engine

@@ -45,5 +45,7 @@ int AwakeBodyCount();
 uint64_t PoseHash();
 /// Real time spent in the solver itself since the run began.
 double SolverSeconds();
+/// How many times since the run began the walls of a room have laid back a body that lay too deep in them.
+int64_t LayBackCount();
 
 }  // namespace engine

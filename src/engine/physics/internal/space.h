@@ -38,6 +38,8 @@ class Space final : private b2ContactFilter, private b2ContactListener {
   /// True while objects take on their bodies' poses, which is no teleport.
   bool writingPoses = false;
   double solverSeconds = 0;
+  /// Bodies that the walls of a room have laid back.
+  int64_t layBacks = 0;
 
   void Add(Body& body);
   void Remove(Body& body);
