@@ -61,6 +61,7 @@ void RopeTool::OnTouchDownOne(Vec2 pos) {
 }
 
 void RopeTool::OnTouchUpOne(Vec2 pos) {
+  if (TouchDispatcher::Current()->liftCancelled) start_ = {};  // The rope is dropped rather than tied.
   if (!start_ || !start_.collider || !isSelected()) return;
   const Vec2 finger = TouchDispatcher::GetWorldPos(pos);
   if (const Pick end = GetColliderOnPoint(pos); end && end.rig != start_.rig) {

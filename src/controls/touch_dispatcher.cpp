@@ -39,9 +39,11 @@ void TouchDispatcher::OnFrame() {
     firstPointPosition = touches[0].position;
     if (touches[0].Began()) PressFirst();
     if (touches[0].Lifted()) {
-      // A touch that the system took away lets go of things, but was no tap.
-      if (touches[0].phase == input::TouchPhase::kCancelled) singleClickProcessing = false;
+      // A touch that the system took away lets go of things, but was no tap nor any other lift.
+      liftCancelled = touches[0].phase == input::TouchPhase::kCancelled;
+      if (liftCancelled) singleClickProcessing = false;
       LiftFirst(!twoFingers);
+      liftCancelled = false;
     }
   }
 
@@ -55,8 +57,9 @@ void TouchDispatcher::OnFrame() {
     SecondPointDown.Invoke(secondPointPosition);
     secondPointIsTouchDown = secondHolding = true;
   } else if (touches[1].Lifted()) {
+    liftCancelled = touches[1].phase == input::TouchPhase::kCancelled;
     SecondPointUp.Invoke(secondPointPosition);
-    secondPointIsTouchDown = false;
+    secondPointIsTouchDown = liftCancelled = false;
   }
 }
 

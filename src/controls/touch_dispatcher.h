@@ -40,6 +40,10 @@ class TouchDispatcher : public core::SceneService<TouchDispatcher> {
   bool lastClickOnUI = false;
   /// A second finger has come down at some time. From then on a lone finger's release counts for both.
   bool secondHolding = false;
+  /// Set while `FirstPointUp` or `SecondPointUp` is raised for a finger that was taken away rather than lifted (the
+  /// window lost the focus, an advertisement came): listeners let go of what they hold, but do nothing that a lift
+  /// does.
+  bool liftCancelled = false;
   /// Clicks are raised only while this is set.
   bool singleClickTracking = true;
   float minSelectRadius = 0.25F;

@@ -72,7 +72,7 @@ void Runtime::RunFrame(const std::function<void()>& draw) {
   UpdateCover();
   detail::AdvanceClock();
 
-  input::BeginFrame();
+  input::BeginFrame(IsGameCovered());
   ui::DispatchInput();
 
   detail::RunDueSteps(&RunStep);

@@ -260,7 +260,10 @@ Cell SpawnItemController::Seated(Cell cell) const {
 
 void SpawnItemController::FirstPointUp(Vec2 /*pos*/) {
   if (!moving) return;
-  if (currentItemController && TrashBin::Instance()->OnTrash) {
+  // An item whose drag was taken away goes back to where it stood, and is not dropped, in the bin or elsewhere.
+  const bool cancelled = TouchEventManager::Instance()->liftCancelled;
+  if (cancelled) validMove = false;
+  if (currentItemController && TrashBin::Instance()->OnTrash && !cancelled) {
     ForgetCharacter(currentItemController);
     currentItemController->object().Destroy();
   }

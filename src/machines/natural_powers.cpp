@@ -254,7 +254,8 @@ void NaturalPowers::LaserUpdater() {
 
 void NaturalPowers::OnTouchUpOne(Vec2 pos) {
   pendingAim_.Stop();
-  if (std::exchange(laserTracked, false)) Run(LaserShot(TouchDispatcher::GetWorldPos(pos)));
+  const bool aimed = std::exchange(laserTracked, false);
+  if (aimed && !TouchDispatcher::Current()->liftCancelled) Run(LaserShot(TouchDispatcher::GetWorldPos(pos)));
 }
 
 Routine NaturalPowers::LaserShot(Vec2 laserEnd) {

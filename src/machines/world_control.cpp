@@ -20,8 +20,8 @@ void WorldControl::OnPress(const engine::ui::Pointer& /*pointer*/) {
   onPress.Invoke();
 }
 
-void WorldControl::OnRelease(const engine::ui::Pointer& /*pointer*/) {
-  if (std::exchange(pressed_, false)) onRelease.Invoke();
+void WorldControl::OnRelease(const engine::ui::Pointer& pointer) {
+  if (std::exchange(pressed_, false) && !pointer.cancelled) onRelease.Invoke();
 }
 
 bool IsPushButtonAt(engine::Vec2 point) {

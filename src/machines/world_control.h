@@ -13,6 +13,7 @@ class WorldControl : public engine::Component, public engine::ui::PointerHandler
   void OnRelease(const engine::ui::Pointer& pointer) override;
 
   engine::Event<> onPress;
+  /// The finger lifted. Machines act on it (a buggy drives off, a trampoline folds), so a cancelled press raises none.
   engine::Event<> onRelease;
 
  private:

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "creatures/titans/kelmar/kinds.h"
 #include "engine/log.h"
 #include "engine/physics/simulation.h"
 #include "engine/scene/content.h"
 #include "engine/scene/template.h"
 #include "support/game_test.h"
+#include "support/sandbox.h"
 
 using namespace engine;
 using monkey::Fault;
@@ -69,6 +71,35 @@ TEST(Inspector, NoticesErrorsStraysAndLeaks) {
 
   stray->KeepAcrossScenes();
   EXPECT_THAT([&] { inspector.CheckLoad(kPlovik); }, ThrowsMessage<Fault>(HasSubstr("stray outlived")));
+}
+
+TEST(Inspector, FailsOnlyWhenNothingCanBePressedForLongerThanTheGameEverHidesItsControls) {
+  Sandbox game(kKelmar);
+  monkey::Inspector inspector(game);
+  const auto curtain = game.Build(R"({"extends": "ui/canvas", "params": {"order": 900}, "components": {"Image": {}}})");
+  game.RunFrames(1);
+  ASSERT_TRUE(game.Controls().empty());
+  // Two long gaps with a moment of controls between, as a titan's skills make them.
+  game.Wait(16);
+  inspector.Check();
+  curtain->SetActive(false);
+  game.Wait(0.5F);
+  curtain->SetActive(true);
+  game.Wait(14.5F);
+  EXPECT_NO_THROW(inspector.Check());
+
+  // The winged gun titan waits in the air, its controls hidden, for a limb to come within reach.
+  curtain->SetActive(false);
+  const auto owl = game.Place("X-Ray Owl", {3, 1})->Get<Kelmar::WingedGunTitanController>();
+  owl->AttackSkill1();
+  curtain->SetActive(true);
+  game.Wait(45);
+  ASSERT_TRUE(owl->IsWaitingForTarget());
+  EXPECT_NO_THROW(inspector.Check());
+
+  owl->object().Destroy();
+  game.Wait(30.5F);
+  EXPECT_THAT([&] { inspector.Check(); }, ThrowsMessage<Fault>(HasSubstr("nothing could be pressed")));
 }
 
 /// Parts of screens wake only where they belong, so they are built without being woken.

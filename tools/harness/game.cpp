@@ -73,7 +73,10 @@ void Game::Load(int sceneIndex) {
 
 void Game::RunFrames(int count) {
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < count; ++i, ++frames_) runtime_->RunFrame();
+  for (int i = 0; i < count; ++i, ++frames_) {
+    runtime_->RunFrame();
+    if (afterEachFrame_) afterEachFrame_();
+  }
   simulateMilliseconds_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ class Game {
   /// Goes straight to that scene, past loading screens, advertisements and prompts, and runs one frame.
   void Load(int sceneIndex);
   void RunFrames(int count);
+  /// Called after each frame from now on, in place of what was called before; none to stop.
+  void AfterEachFrame(std::function<void()> observer) { afterEachFrame_ = std::move(observer); }
   void Wait(float seconds);
   /// Runs frames until `done()` holds; false when `seconds` pass first.
   bool WaitUntil(const std::function<bool()>& done, float seconds);
@@ -104,6 +107,7 @@ class Game {
   int64_t frames_ = 0;
   double simulateMilliseconds_ = 0;
   std::unique_ptr<engine::Runtime> runtime_;
+  std::function<void()> afterEachFrame_;
 };
 
 }  // namespace harness

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "creatures/titans/grid/kinds.h"
+#include "creatures/titans/kelmar/kinds.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/simulation.h"
@@ -17,9 +19,22 @@ namespace {
 /// A body may be pressed a little way into a wall, and a shot may fly on for a moment before it is removed.
 constexpr float kDeepestInWall = 0.75F;
 constexpr double kLongestOutside = 3;
+/// Longer than any stretch in which the game hides every control on purpose: a titan changing form takes 4.5 s, and
+/// the winged gun titan's skill, once it has a limb to shoot at, 13 s, to which an advertisement may add its own.
 constexpr double kLongestWithoutControls = 30;
+/// How often it looks for controls while the game runs: often enough to measure each stretch without them, and seldom
+/// enough that looking costs little.
+constexpr double kLookEvery = 0.25;
 /// The services keep a few more objects while a banner or a sound is on.
 constexpr int kKeptGrowth = 40;
+
+/// The winged gun titan hovers with its controls hidden until a limb comes within its reach, however long that takes.
+bool AGunTitanWaitsForATarget() {
+  const auto waits = [](const auto& titans) {
+    return std::ranges::any_of(titans, [](const auto& titan) { return titan->IsWaitingForTarget(); });
+  };
+  return waits(FindAll<Kelmar::WingedGunTitanController>()) || waits(FindAll<::WingedGunTitanController>());
+}
 
 bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -52,6 +67,12 @@ std::optional<Rect> RoomInside() {
   if (!left || !right || !floor || !ceiling) return std::nullopt;
   return Rect{{left->max.x, floor->max.y}, {right->min.x, ceiling->min.y}};
 }
+
+Inspector::Inspector(harness::Game& game) : game_(game) {
+  game_.AfterEachFrame([this] { FollowWayOn(); });
+}
+
+Inspector::~Inspector() { game_.AfterEachFrame({}); }
 
 void Inspector::Check() {
   CheckLog();
@@ -90,10 +111,21 @@ void Inspector::CheckRoom() {
   }
 }
 
+void Inspector::FollowWayOn() {
+  if (UnscaledNow() - lastLook_ < kLookEvery) return;
+  lastLook_ = UnscaledNow();
+  if (AGunTitanWaitsForATarget() || !game_.Controls().empty()) {
+    lastPressable_ = UnscaledNow();
+  } else if (UnscaledNow() - lastPressable_ > kLongestWithoutControls && !stuckSince_) {
+    stuckSince_ = lastPressable_;
+  }
+}
+
 void Inspector::CheckWayOn() {
-  if (UnscaledNow() - lastPressable_ < kLongestWithoutControls / 2) return;
-  if (!game_.Controls().empty()) lastPressable_ = UnscaledNow();
-  if (UnscaledNow() - lastPressable_ > kLongestWithoutControls) throw Fault("nothing can be pressed any more");
+  if (stuckSince_) {
+    throw Fault(
+        fmt::format("nothing could be pressed for {:.0f} s from {:.1f} s on", kLongestWithoutControls, *stuckSince_));
+  }
 }
 
 void Inspector::CheckLoad(int scene) {

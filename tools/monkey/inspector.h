@@ -21,7 +21,11 @@ std::optional<engine::Rect> RoomInside();
 /// Looks a running game over, and throws `Fault` at the first thing that is wrong.
 class Inspector {
  public:
-  explicit Inspector(harness::Game& game) : game_(game) {}
+  /// Follows the game from then on, frame by frame.
+  explicit Inspector(harness::Game& game);
+  Inspector(const Inspector&) = delete;
+  Inspector& operator=(const Inspector&) = delete;
+  ~Inspector();
 
   /// Logged errors, numbers that are not finite, bodies outside the room, and screens with no way on.
   void Check();
@@ -33,11 +37,17 @@ class Inspector {
   void CheckNumbers() const;
   void CheckRoom();
   void CheckWayOn();
+  /// After every frame.
+  void FollowWayOn();
 
   harness::Game& game_;
   /// When each body that is outside the room was first seen there, by id.
   std::map<int, double> outsideSince_;
+  /// When something could last be pressed, or the game last kept its controls away on purpose.
   double lastPressable_ = engine::UnscaledNow();
+  /// The start of a stretch without controls that lasted too long, once there has been one.
+  std::optional<double> stuckSince_;
+  double lastLook_ = 0;
   /// How many objects each kept tree had when it was first seen, by name.
   std::map<std::string, int> keptSizes_;
 };

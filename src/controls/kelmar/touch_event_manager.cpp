@@ -17,7 +17,7 @@ bool TouchEventManager::IsPointerOverPlayer() { return IsPointerOverLayer(layers
 bool TouchEventManager::IsPointerOverItemObject() { return IsPointerOverLayer(layers::kItem); }
 
 void TouchEventManager::AfterFirstPointUp(engine::Vec2 pos) {
-  if (IsTouchOnUI()) return;
+  if (IsTouchOnUI() || liftCancelled) return;
   const double previous = std::exchange(lastClickTime, engine::Now());
   if (lastClickTime - previous < doubleClickThreshold) OnDoubleClick.Invoke(pos);
 }

@@ -24,6 +24,8 @@ class WingedGunner : public Base, public Winged {
   void OnStep() override;
   /// The climax of the skill on its own.
   void StartUnlti() { this->SkeletonCharactor(); }
+  /// It hovers, its controls hidden, until a limb comes within reach: for as long as the player likes.
+  bool IsWaitingForTarget() const { return isHole && !currentTarget; }
 
   /// Shots leave along the limb that carries this point.
   engine::Ref<engine::Object> shotPointLeft;

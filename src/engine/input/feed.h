@@ -32,7 +32,9 @@ void FeedText(std::string_view text);
 /// Lifts every finger and key.
 void FeedFocusLost();
 
-/// Turns what was fed into this frame's state. The runtime calls it first in every frame.
-void BeginFrame();
+/// Turns what was fed into this frame's state. The runtime calls it first in every frame. While the game stands still
+/// (beneath a cover), a finger of the game's that ends stays on `Touches()` in its last phase until the game runs
+/// again, so that the game lets go of what it held.
+void BeginFrame(bool gameStandsStill = false);
 
 }  // namespace engine::input

@@ -39,9 +39,13 @@ struct Pending {
 
 struct State {
   std::vector<Touch> touches;
-  /// `touches` less the withheld ones.
+  /// `touches` less the withheld ones, after the ends that the game has yet to hear of.
   std::vector<Touch> gameTouches;
+  /// How many of `gameTouches`, at the front, are such ends.
+  size_t unheard = 0;
   std::set<int> withheld;
+  /// Whether the game ran in the frame before, or stood still beneath a cover.
+  bool gameRan = true;
   Vec2 pointer;
   std::optional<Vec2> hover;
   float wheel = 0;
@@ -97,7 +101,25 @@ void SeparateWithheld(State& state, const Pending& fed) {
   PlacePointer(state, fed);
 }
 
-void AdvanceTouches(State& state, Pending& fed) {
+/// The game's fingers that ended in a frame in which it stood still: it has yet to hear of that.
+std::vector<Touch> UnheardEnds(const State& state) {
+  std::vector<Touch> ends;
+  if (state.gameRan) return ends;
+  for (Touch touch : state.gameTouches) {
+    if (!touch.Lifted()) continue;
+    touch.delta = {};
+    ends.push_back(touch);
+  }
+  return ends;
+}
+
+void AdvanceTouches(State& state, Pending& fed, bool gameStandsStill) {
+  const std::vector<Touch> unheard = UnheardEnds(state);
+  state.gameRan = !gameStandsStill;
+  // In the frame in which the game hears of an end, a new finger of that id waits for the next, as ids do not repeat.
+  const auto waits = [&](const TouchEvent& event) {
+    return !gameStandsStill && std::ranges::count(unheard, event.id, &Touch::id) > 0;
+  };
   std::erase_if(state.touches, [&](const Touch& touch) {
     if (touch.Lifted()) state.withheld.erase(touch.id);
     return touch.Lifted();
@@ -107,10 +129,14 @@ void AdvanceTouches(State& state, Pending& fed) {
     touch.delta = {};
   }
   for (const TouchEvent& event : std::exchange(fed.touchEvents, {})) {
-    if (!Apply(event, state.touches)) fed.touchEvents.push_back(event);
+    if (waits(event) || !Apply(event, state.touches)) fed.touchEvents.push_back(event);
   }
   state.hover = state.touches.empty() ? fed.mouse : std::nullopt;
   SeparateWithheld(state, fed);
+  // They come first, as the oldest, until a frame in which the game runs.
+  state.gameTouches.insert(state.gameTouches.begin(), unheard.begin(), unheard.end());
+  state.unheard = unheard.size();
+  PlacePointer(state, fed);
 }
 
 void AdvanceKeys(State& state, Pending& fed) {
@@ -187,10 +213,10 @@ void FeedFocusLost() {
   Fed().mouse.reset();
 }
 
-void BeginFrame() {
+void BeginFrame(bool gameStandsStill) {
   State& state = Current();
   Pending& fed = Fed();
-  AdvanceTouches(state, fed);
+  AdvanceTouches(state, fed, gameStandsStill);
   AdvanceKeys(state, fed);
   state.wheel = std::exchange(fed.wheel, 0);
   state.text = std::exchange(fed.text, {});
@@ -203,7 +229,8 @@ void Withhold(int id) {
   State& state = Current();
   const auto touch = std::ranges::find(state.touches, id, &Touch::id);
   if (touch == state.touches.end() || !state.withheld.insert(id).second) return;
-  const auto seen = std::ranges::find(state.gameTouches, id, &Touch::id);
+  const auto live = state.gameTouches.begin() + static_cast<std::ptrdiff_t>(state.unheard);
+  const auto seen = std::ranges::find(live, state.gameTouches.end(), id, &Touch::id);
   if (seen == state.gameTouches.end()) return;
   if (seen->Began()) {
     state.gameTouches.erase(seen);

@@ -32,8 +32,8 @@ const std::vector<Touch>& Touches();
 /// Every finger on the screen, withheld ones too: what the interface itself follows.
 const std::vector<Touch>& AllTouches();
 /// Keeps a finger from the game until it lifts, as a phone does while something covers the game. One that the game has
-/// not seen yet never appears in `Touches()`; one it has seen reads as cancelled in this frame, and is gone in the
-/// next.
+/// not seen yet never appears in `Touches()`; one it has seen reads as cancelled in this frame, and is gone once the
+/// game has run a frame that saw it so.
 void Withhold(int id);
 bool IsWithheld(int id);
 

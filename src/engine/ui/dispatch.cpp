@@ -47,6 +47,10 @@ class Press {
   }
 
   int Id() const { return pointer_.id; }
+  /// Whether what it presses lies within one of these.
+  bool IsWithin(const std::vector<Ref<Object>>& covers) const {
+    return target_ && std::ranges::any_of(covers, [&](const Ref<Object>& cover) { return target_->IsWithin(*cover); });
+  }
 
   void Move(const Pointer& now) {
     pointer_ = {now.id, now.position, now.delta, pointer_.pressPosition, now.over};
@@ -56,10 +60,12 @@ class Press {
     Tell(dragged_, &DragHandler::OnDrag, pointer_);
   }
 
-  void End(bool mayClick) {
+  /// Lifted, or else taken away: a cancelled press lets go of everything, but is never a tap.
+  void End(bool lifted) {
+    pointer_.cancelled = !lifted;
     const bool onTarget = target_ && (!touched_ || PressTarget(pointer_.over) == target_);
     Tell(pressed_, &PointerHandler::OnRelease, pointer_);
-    if (mayClick && onTarget && dragged_.empty() && target_->IsActive())
+    if (lifted && onTarget && dragged_.empty() && target_->IsActive())
       Tell(pressed_, &PointerHandler::OnClick, pointer_);
     Tell(dragged_, &DragHandler::OnDragEnd, pointer_);
   }
@@ -111,7 +117,10 @@ class Dispatcher {
  public:
   void Run() {
     const bool covered = ModalCanvasIsUp();
-    if (covered) TakeFingersFromTheGame();
+    if (covered) {
+      TakeFingersFromTheGame();
+      LetGoOfKeys();
+    }
     std::vector<Pointer> pointers;
     for (const input::Touch& touch : input::AllTouches()) {
       pointers.push_back({touch.id, touch.position, touch.delta, touch.position, TopObjectAt(touch.position)});
@@ -166,6 +175,16 @@ class Dispatcher {
       input::Withhold(touch.id);
       if (!touch.Began()) Ignore(touch.id);
     }
+  }
+
+  /// A key that works a button beneath a cover is let go of as a finger is: its release there must not press it.
+  void LetGoOfKeys() {
+    const std::vector<Ref<Object>> covers = ModalCanvases();
+    std::erase_if(keys_, [&](KeyPress& held) {
+      if (held.press.IsWithin(covers)) return false;
+      held.press.End(false);
+      return true;
+    });
   }
 
   void Follow(const input::Touch& touch, const Pointer& pointer, bool isFirst) {

@@ -15,6 +15,9 @@ struct Pointer {
   Vec2 pressPosition;
   /// The topmost object under the finger now, or none.
   Ref<Object> over;
+  /// At its release: the finger was taken away rather than lifted (the window lost the focus, a cover came, the
+  /// system cancelled it). Handlers let go of what it held then, but do nothing that a lift or a tap does.
+  bool cancelled = false;
 
   /// Whether it has travelled further sideways than up or down.
   bool IsSideways() const { return std::abs(position.x - pressPosition.x) > std::abs(position.y - pressPosition.y); }
@@ -28,7 +31,7 @@ class PointerHandler {
   virtual ~PointerHandler() = default;
 
   virtual void OnPress(const Pointer& /*pointer*/) {}
-  /// Follows every press: the finger lifted, wherever it is, or another object took it as a drag.
+  /// Follows every press: the finger lifted, wherever it is, another object took it as a drag, or it was cancelled.
   virtual void OnRelease(const Pointer& /*pointer*/) {}
   /// After `OnRelease`, when the finger lifted over the object without having dragged anything.
   virtual void OnClick(const Pointer& /*pointer*/) {}

@@ -152,6 +152,9 @@ void ScrollView::OnDrag(const Pointer& pointer) {
   ScrollBy(offset);
 }
 
-void ScrollView::OnDragEnd(const Pointer& /*pointer*/) { dragging_ = false; }
+void ScrollView::OnDragEnd(const Pointer& pointer) {
+  dragging_ = false;
+  if (pointer.cancelled) velocity = {};  // Only a finger that lifts flings the list.
+}
 
 }  // namespace engine::ui

@@ -64,8 +64,8 @@ void HouseCard::OnFrame() {
   if (progress) progress->fillAmount = 1 - left / seconds;
 }
 
-void HouseCard::OnRelease(const ui::Pointer& /*pointer*/) {
-  if (closeOnTouch) Close();
+void HouseCard::OnRelease(const ui::Pointer& pointer) {
+  if (closeOnTouch && !pointer.cancelled) Close();
 }
 
 void HouseCard::Click() {

@@ -43,7 +43,7 @@ class HouseCard : public engine::Component, public engine::ui::PointerHandler {
 
   /// How long it stays by itself; 0 for until it is closed.
   float seconds = 0;
-  /// A touch anywhere on it but its buttons closes it, when the finger lifts.
+  /// A touch anywhere on it but its buttons closes it, when the finger lifts; not when the touch is cancelled.
   bool closeOnTouch = false;
   engine::Ref<engine::ui::Text> countdown;
   engine::Ref<engine::ui::Image> progress;

@@ -87,4 +87,23 @@ TEST(Cover, TheGameStandsStillBeneathItWhileItsOwnTreeRunsOn) {
   EXPECT_EQ(below->pauses, "prPR");
 }
 
+TEST(Cover, PostedCallsAndSceneLoadsWaitForItToGo) {
+  TestGame game;
+  const auto cover = game.Build(R"({"components": {"Canvas": {"modal": true}}})");
+  cover->KeepAcrossScenes();
+  game.RunFrames(1);
+  ASSERT_TRUE(IsGameCovered());
+  bool ran = false;
+  Post([&] { ran = true; });
+  LoadScene(kPlovikMenu);
+  game.Wait(1);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(ActiveSceneIndex(), -1);
+
+  cover->Destroy();
+  game.RunFrames(3);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(ActiveSceneIndex(), kPlovikMenu);
+}
+
 }  // namespace

@@ -250,7 +250,9 @@ TEST_F(InterfaceControls, ACoverKeepsEachFingerFromTheGameFromItsPressToItsRelea
   EXPECT_EQ(input::Touches()[0].phase, input::TouchPhase::kCancelled) << "a finger held when the cover came";
   game_.Down(1, kCenter);
   game_.RunFrames(1);
-  EXPECT_TRUE(input::Touches().empty());
+  EXPECT_FALSE(gameSees(1)) << "a finger that came down on the cover";
+  ASSERT_TRUE(gameSees(0)) << "the end of the held one waits for the game, which stands still";
+  EXPECT_EQ(input::Touches()[0].phase, input::TouchPhase::kCancelled);
   EXPECT_EQ(input::AllTouches().size(), 2U);
   game_.Up(1);
   game_.Up(0);
@@ -272,6 +274,34 @@ TEST_F(InterfaceControls, ACoverKeepsEachFingerFromTheGameFromItsPressToItsRelea
   game_.Down(0, kCenter);
   game_.RunFrames(1);
   EXPECT_TRUE(input::PointerPressed());
+}
+
+TEST_F(InterfaceControls, AKeyHeldWhenACoverComesIsLetGoOfAndItsReleaseBeneathPressesNothing) {
+  const Ref<Button> beneath = Show<Button>("button");
+  beneath->key = "Space";
+  Watch(*beneath);
+  Key("Space", true);
+  EXPECT_EQ(TakeLog(), "d");
+
+  const Ref<Object> cover = game_.Build(R"({"components": {"Canvas": {"order": 9, "modal": true}, "Image": {}}})");
+  const Ref<Button> own = InstantiateUnder(Template::Named("ui/button"), cover)->Get<Button>();
+  own->key = "Return";
+  Watch(*own);
+  game_.RunFrames(1);
+  EXPECT_EQ(TakeLog(), "u") << "let go of as the cover comes";
+  Key("Space", false);
+  EXPECT_EQ(TakeLog(), "") << "released beneath the cover";
+
+  Key("Return", true);
+  game_.RunFrames(1);
+  Key("Return", false);
+  EXPECT_EQ(TakeLog(), "duc") << "a key that works the cover's own button is its own";
+
+  cover->Destroy();
+  game_.RunFrames(1);
+  Key("Space", true);
+  Key("Space", false);
+  EXPECT_EQ(TakeLog(), "duc");
 }
 
 }  // namespace
