@@ -52,6 +52,8 @@ struct State {
   KeySet held;
   KeySet pressed;
   KeySet released;
+  /// Held when something covered the game: no one hears them until they are released.
+  KeySet keysWithheld;
   std::string text;
   bool typing = false;
   /// Lasts to the frame's end, so that the Esc which leaves a text field, or that falls on what covers the game, is
@@ -142,6 +144,8 @@ void AdvanceTouches(State& state, Pending& fed, bool gameStandsStill) {
 void AdvanceKeys(State& state, Pending& fed) {
   state.pressed.clear();
   state.released.clear();
+  // A withheld key is heard again from its next press on: its release, in the frame before, was its last withheld.
+  std::erase_if(state.keysWithheld, [&](const std::string& key) { return !state.held.contains(key); });
   for (const KeyEvent& event : std::exchange(fed.keyEvents, {})) {
     if (state.pressed.contains(event.key) || state.released.contains(event.key)) {
       fed.keyEvents.push_back(event);
@@ -155,6 +159,8 @@ void AdvanceKeys(State& state, Pending& fed) {
   }
   state.keysMuted = state.typing;
 }
+
+bool Heard(std::string_view key) { return !Current().keysMuted && !Current().keysWithheld.contains(key); }
 
 Vec2 Direction(std::string_view left, std::string_view right, std::string_view down, std::string_view up) {
   const auto axis = [](std::string_view less, std::string_view more) {
@@ -251,10 +257,10 @@ std::optional<Vec2> HoverPosition() { return Current().hover; }
 float Wheel() { return Current().wheel; }
 void ConsumeWheel() { Current().wheel = 0; }
 
-bool KeyPressed(std::string_view key) { return !Current().keysMuted && Current().pressed.contains(key); }
-bool KeyHeld(std::string_view key) { return !Current().keysMuted && Current().held.contains(key); }
-bool KeyReleased(std::string_view key) { return !Current().keysMuted && Current().released.contains(key); }
-bool AnyKeyPressed() { return !Current().keysMuted && !Current().pressed.empty(); }
+bool KeyPressed(std::string_view key) { return Heard(key) && Current().pressed.contains(key); }
+bool KeyHeld(std::string_view key) { return Heard(key) && Current().held.contains(key); }
+bool KeyReleased(std::string_view key) { return Heard(key) && Current().released.contains(key); }
+bool AnyKeyPressed() { return std::ranges::any_of(Current().pressed, Heard); }
 bool BackPressed() { return KeyPressed("Escape"); }
 
 Vec2 KeyDirection(DirectionKeys keys) {
@@ -264,7 +270,13 @@ Vec2 KeyDirection(DirectionKeys keys) {
   return {std::clamp(sum.x, -1.0F, 1.0F), std::clamp(sum.y, -1.0F, 1.0F)};
 }
 
-void WithholdKeys() { Current().keysMuted = true; }
+void WithholdKeys(const std::vector<std::string>& spared) {
+  State& state = Current();
+  state.keysMuted = true;
+  for (const std::string& key : state.held) {
+    if (std::ranges::find(spared, key) == spared.end()) state.keysWithheld.insert(key);
+  }
+}
 
 const std::string& TypedText() { return Current().text; }
 void SetTyping(bool typing) { Current().typing = typing; }

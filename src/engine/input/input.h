@@ -65,8 +65,9 @@ inline std::vector<std::string_view> EnumNames(DirectionKeys) { return {"none", 
 Vec2 KeyDirection(DirectionKeys keys);
 
 /// Keeps this frame's keys from whatever asks after this, to the frame's end, as while something covers the game. The
-/// interface has had them by then.
-void WithholdKeys();
+/// interface has had them by then. A key held now, but for those `spared`, stays withheld from everyone until it is
+/// released, its release included, as a finger held when a card comes is: the game may not go on as if it were held.
+void WithholdKeys(const std::vector<std::string>& spared = {});
 
 /// What was typed in this frame, as UTF-8, with '\b' for Backspace, '\n' for Return and '\x1b' for Esc.
 const std::string& TypedText();

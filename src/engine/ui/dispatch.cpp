@@ -133,7 +133,7 @@ class Dispatcher {
     TurnWheel();
     FollowKeys();
     // A key is for what covers the game, as its fingers are: the game must not hear the back key behind a card.
-    if (covered) input::WithholdKeys();
+    if (covered) input::WithholdKeys(KeysOf(ModalCanvases()));
   }
 
   void Ignore(int id) {
@@ -211,6 +211,15 @@ class Dispatcher {
     bool used = false;
     ForViewsAbove(top, [&](ScrollView& view) { used = used || view.TurnWheel(input::Wheel()); });
     input::ConsumeWheel();
+  }
+
+  /// The keys that press a button within the covers.
+  std::vector<std::string> KeysOf(const std::vector<Ref<Object>>& covers) const {
+    std::vector<std::string> keys;
+    for (const KeyPress& held : keys_) {
+      if (held.press.IsWithin(covers)) keys.push_back(held.key);
+    }
+    return keys;
   }
 
   void FollowKeys() {

@@ -1,4 +1,5 @@
 #include "engine/input/feed.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
 #include "engine/ui/color_picker.h"
@@ -282,6 +283,8 @@ TEST_F(InterfaceControls, AKeyHeldWhenACoverComesIsLetGoOfAndItsReleaseBeneathPr
   Watch(*beneath);
   Key("Space", true);
   EXPECT_EQ(TakeLog(), "d");
+  Key("D", true);  // as it steers a stick
+  ASSERT_TRUE(input::KeyHeld("D"));
 
   const Ref<Object> cover = game_.Build(R"({"components": {"Canvas": {"order": 9, "modal": true}, "Image": {}}})");
   const Ref<Button> own = InstantiateUnder(Template::Named("ui/button"), cover)->Get<Button>();
@@ -299,6 +302,11 @@ TEST_F(InterfaceControls, AKeyHeldWhenACoverComesIsLetGoOfAndItsReleaseBeneathPr
 
   cover->Destroy();
   game_.RunFrames(1);
+  EXPECT_FALSE(input::KeyHeld("D")) << "still held, but let go of as the cover came";
+  Key("D", false);
+  EXPECT_FALSE(input::KeyReleased("D")) << "its release is withheld too";
+  Key("D", true);
+  EXPECT_TRUE(input::KeyPressed("D") && input::KeyHeld("D")) << "a new press is heard";
   Key("Space", true);
   Key("Space", false);
   EXPECT_EQ(TakeLog(), "duc");
