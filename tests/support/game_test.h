@@ -18,7 +18,8 @@ class TestGame : public harness::Game {
   explicit TestGame(TestScene scene, harness::GameOptions options = {});
   /// Launched as the options say, before its first frame.
   explicit TestGame(harness::GameOptions options);
-  ~TestGame();
+  /// Virtual, as a test may hold a sandbox or a grid room as the game it plays.
+  virtual ~TestGame();
 
   /// Creates a tree written in place, in the form of a template file.
   engine::Ref<engine::Object> Build(std::string_view json);
