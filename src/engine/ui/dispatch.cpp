@@ -110,16 +110,16 @@ void ForViewsAbove(const Object* object, Visit visit) {
   }
 }
 
-/// At once, unlike the game's standing still, which waits for the next frame: no touch may pass a card that just came.
-bool ModalCanvasIsUp() { return !ModalCanvases().empty(); }
-
 class Dispatcher {
  public:
   void Run() {
-    const bool covered = ModalCanvasIsUp();
+    // At once, unlike the game's standing still, which waits for the next frame: no touch may pass a card that just
+    // came.
+    const std::vector<Ref<Object>> covers = ModalCanvases();
+    const bool covered = !covers.empty();
     if (covered) {
       TakeFingersFromTheGame();
-      LetGoOfKeys();
+      LetGoOfKeys(covers);
     }
     std::vector<Pointer> pointers;
     for (const input::Touch& touch : input::AllTouches()) {
@@ -132,7 +132,8 @@ class Dispatcher {
     for (size_t i = 0; i < input::AllTouches().size(); ++i) Follow(input::AllTouches()[i], pointers[i], i == 0);
     TurnWheel();
     FollowKeys();
-    // A key is for what covers the game, as its fingers are: the game must not hear the back key behind a card.
+    // A key is for what covers the game, as its fingers are: the game must not hear the back key behind a card. The
+    // covers are looked for again, as a press may have closed one.
     if (covered) input::WithholdKeys(KeysOf(ModalCanvases()));
   }
 
@@ -178,8 +179,7 @@ class Dispatcher {
   }
 
   /// A key that works a button beneath a cover is let go of as a finger is: its release there must not press it.
-  void LetGoOfKeys() {
-    const std::vector<Ref<Object>> covers = ModalCanvases();
+  void LetGoOfKeys(const std::vector<Ref<Object>>& covers) {
     std::erase_if(keys_, [&](KeyPress& held) {
       if (held.press.IsWithin(covers)) return false;
       held.press.End(false);
